@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/base/ref.h"
+
+namespace eng {
+
+class Node;
+
+// Something a node does over time. The action manager calls step(dt) once a
+// frame; a finished action is released.
+class Action : public Ref {
+public:
+    virtual bool init() { return true; }
+    virtual void startWithTarget(Node* target) { target_ = target; }
+    // Advances by dt; the default drives update(progress) of interval actions.
+    virtual void step(float dt) = 0;
+    virtual bool isDone() const = 0;
+    virtual void stop() { target_ = nullptr; }
+    // progress in [0, 1]
+    virtual void update(float /*progress*/) {}
+    // A fresh copy (sequences and repeats need to restart their parts).
+    virtual Action* clone() const = 0;
+    Node* getTarget() const { return target_; }
+    void setTag(int t) { tag_ = t; }
+    int getTag() const { return tag_; }
+    virtual const char* typeName() const { return "Action"; }
+
+protected:
+    Node* target_ = nullptr;
+    int tag_ = -1;
+};
+
+// An action with a duration. Instant actions have duration 0.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d; }
+
+protected:
+    float duration_ = 0.f;
+};
+
+// Runs update(elapsed / duration) each step; done when elapsed >= duration.
+// The first step after start only records the start (elapsed 0, update(0))
+// when dt is 0; otherwise it advances by dt like every other step.
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float d);
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return elapsed_ >= duration_; }
+    float getElapsed() const { return elapsed_; }
+
+protected:
+    float elapsed_ = 0.f;
+    bool firstTick_ = true;
+};
+
+// Happens at once on its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void step(float dt) override;
+    bool isDone() const override { return done_; }
+    void startWithTarget(Node* target) override;
+
+protected:
+    bool done_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// All actions the engine offers, for convenience.
+#include "engine/actions/action.h"
+#include "engine/actions/animate.h"
+#include "engine/actions/call_func.h"
+#include "engine/actions/delay_time.h"
+#include "engine/actions/ease.h"
+#include "engine/actions/fade.h"
+#include "engine/actions/jump_by.h"
+#include "engine/actions/move.h"
+#include "engine/actions/repeat_forever.h"
+#include "engine/actions/rotate.h"
+#include "engine/actions/scale_to.h"
+#include "engine/actions/sequence.h"
+#include "engine/actions/show_hide.h"

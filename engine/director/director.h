@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+class ActionManager;
+class AudioEngine;
+class EventDispatcher;
+class KeyValueStore;
+class Renderer;
+class Scene;
+class Scheduler;
+class TextureCache;
+class View;
+
+// Runs the frame loop: one mainLoop(dt) per frame does, in order,
+//   1. the tasks other threads queued with runOnMainThread,
+//   2. a pending scene replacement (never in the middle of a handler),
+//   3. scheduler timers and actions,
+//   4. drawing the running scene (when a renderer is set),
+//   5. draining the auto-release pool.
+class Director {
+public:
+    static Director* getInstance();
+    // Tears everything down and makes a fresh director (tests, end of app).
+    static void reset();
+
+    View* getOpenGLView() const { return view_; }
+    void setOpenGLView(View* view);
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getWinSize() const { return getVisibleSize(); }
+
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_; }
+    // Scene that will replace the running one at the next frame, or null.
+    Scene* getNextScene() const { return next_; }
+
+    // Stopped, mainLoop does nothing until started again.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    // View pixels (y down) to design space (y up).
+    Vec2 convertToGL(Vec2 viewPoint) const;
+    Vec2 convertToUI(Vec2 designPoint) const;
+
+    void mainLoop(float dt);
+    uint64_t frameCount() const { return frames_; }
+    double totalTime() const { return time_; }
+
+    // Safe from any thread; runs at the start of the next frame.
+    void runOnMainThread(std::function<void()> task);
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // Adopt the calling thread as the main thread (the platform's loop thread).
+    void setMainThread() { mainThread_ = std::this_thread::get_id(); }
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actions_.get(); }
+    EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }
+    TextureCache* getTextureCache() const { return textures_.get(); }
+    // Null renderer: nothing is drawn.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+    ~Director();
+
+private:
+    Director();
+    void setNextScene();
+
+    View* view_ = nullptr;  // retained
+    Scene* running_ = nullptr;  // retained
+    Scene* next_ = nullptr;     // retained
+    bool displayStats_ = false;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    uint64_t frames_ = 0;
+    double time_ = 0;
+    std::thread::id mainThread_;
+    std::mutex tasksMutex_;
+    std::vector<std::function<void()>> tasks_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actions_;
+    std::unique_ptr<EventDispatcher> dispatcher_;
+    std::unique_ptr<TextureCache> textures_;
+    Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng

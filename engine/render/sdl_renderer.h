@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace eng {
+
+// Draws through SDL_Renderer with SDL_RenderGeometry. Design space is mapped
+// onto the output size (exact fit), y flipped. Either on a window, or
+// offscreen on a software surface that can be saved as PNG.
+class SdlRenderer : public Renderer {
+public:
+    // On a window's accelerated (or software) renderer.
+    static SdlRenderer* forWindow(SDL_Window* window, float designWidth, float designHeight);
+    // Offscreen, software, output of the given pixel size.
+    static SdlRenderer* offscreen(int width, int height, float designWidth, float designHeight);
+    ~SdlRenderer() override;
+
+    void beginFrame(Color4B clear) override;
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendMode blend) override;
+    void endFrame() override;
+
+    // Offscreen only: writes the last frame as PNG; false (and a log line) on failure.
+    bool savePng(const std::string& file) const;
+    SDL_Surface* surface() const { return surface_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    SdlRenderer() = default;
+    SDL_Texture* deviceTexture(const Texture* texture);
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    float designW_ = 768, designH_ = 1024;
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        uint64_t generation = 0;
+    };
+    std::unordered_map<uint64_t, Cached> textures_;
+    std::vector<float> scratch_;
+};
+
+}  // namespace eng

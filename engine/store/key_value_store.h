@@ -1,0 +1,48 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+// The persistent typed key-value store. Reads come from memory (absent: 0 /
+// false). flush() writes the whole store durably and atomically (temporary
+// file, fsync, rename, fsync of the folder): a crash at any moment leaves the
+// old or the new contents. A corrupt or unreadable file is moved aside, logged,
+// and the store starts empty. Every operation is safe from any thread.
+class KeyValueStore {
+public:
+    // The process's store, in the folder given by setFolder (or the desktop's
+    // per-user data folder when none was set).
+    static KeyValueStore* getInstance();
+    // Chooses the folder for the instance; takes effect on the next
+    // getInstance() after resetInstance() or before the first.
+    static void setFolder(const std::string& folder);
+    static void resetInstance();
+
+    explicit KeyValueStore(std::string filePath);
+
+    int getIntegerForKey(const std::string& key) const;
+    int getIntegerForKey(const std::string& key, int defaultValue) const;
+    bool getBoolForKey(const std::string& key) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue) const;
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    bool hasKey(const std::string& key) const;
+    // False, with a log line, when the file could not be written.
+    bool flush();
+    const std::string& filePath() const { return path_; }
+
+private:
+    void load();
+    struct Value {
+        bool isBool = false;
+        int number = 0;
+    };
+    std::string path_;
+    mutable std::mutex mutex_;
+    std::mutex flushMutex_;
+    std::unordered_map<std::string, Value> values_;
+};
+
+}  // namespace eng
