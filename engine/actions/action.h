@@ -34,14 +34,20 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+    // Time of the last step that a finished action did not use; sequences and
+    // repeats hand it to what comes next. Slightly negative when the end was
+    // reached within rounding.
+    float getLeftover() const { return leftover_; }
 
 protected:
     float duration_ = 0.f;
+    float leftover_ = 0.f;
 };
 
-// Runs update(elapsed / duration) each step; done when elapsed >= duration.
-// The first step after start only records the start (elapsed 0, update(0))
-// when dt is 0; otherwise it advances by dt like every other step.
+// Runs update(elapsed / duration) each step; done when elapsed >= duration,
+// after exactly one update(1). A step of dt 0 only records the start
+// (elapsed 0, update(0)) unless the duration is 0; otherwise it advances by
+// dt like every other step.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);
@@ -53,6 +59,12 @@ public:
 protected:
     float elapsed_ = 0.f;
     bool firstTick_ = true;
+
+private:
+    // Summed in double so long actions end on the frame they should.
+    double clock_ = 0.0;
+    float perSecond_ = 0.f;  // 1 / duration, fixed when started
+    bool finished_ = false;
 };
 
 // Happens at once on its first step.

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class Sprite;
 class Texture;
 
 // Shows a list of images on a sprite, `delayPerFrame` seconds each; the last
@@ -24,6 +25,7 @@ private:
     std::vector<Texture*> frames_;  // retained, missing files skipped
     float delay_ = 0;
     int shown_ = -1;
+    Sprite* sprite_ = nullptr;  // the target, when it is a sprite
 };
 
 }  // namespace eng

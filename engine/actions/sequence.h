@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -25,6 +26,7 @@ public:
 private:
     std::vector<FiniteTimeAction*> actions_;  // retained
     size_t current_ = 0;
+    bool currentStarted_ = false;
 };
 
 }  // namespace eng

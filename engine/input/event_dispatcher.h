@@ -41,6 +41,9 @@ public:
 
 private:
     std::vector<EventListenerTouchOneByOne*> touchListenersFrontToBack() const;
+    std::vector<EventListenerKeyboard*> keyListenersFrontToBack() const;
+    void endTouch(int id, Vec2 viewPoint, bool cancelled);
+    void dispatchKey(KeyCode key, bool pressed);
     bool enabled_ = true;
     std::vector<EventListener*> listeners_;  // retained
     struct ActiveTouch {

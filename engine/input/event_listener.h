@@ -19,7 +19,9 @@ public:
     void setAssociatedNode(Node* n) { node_ = n; }
 
 private:
+    friend class EventDispatcher;
     bool enabled_ = true;
+    bool registered_ = false;  // in the dispatcher right now
     Node* node_ = nullptr;
 };
 

@@ -36,15 +36,29 @@ public:
 private:
     SdlRenderer() = default;
     SDL_Texture* deviceTexture(const Texture* texture);
+    void flush();
+    void append(const Vertex& v);
+    void forgetUnusedTextures();
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     float designW_ = 768, designH_ = 1024;
     struct Cached {
         SDL_Texture* texture = nullptr;
         uint64_t generation = 0;
+        uint64_t lastFrame = 0;
     };
     std::unordered_map<uint64_t, Cached> textures_;
+    // Consecutive triangles with the same texture and blend mode go to SDL in
+    // one call: x, y, colour bits, u, v per vertex.
     std::vector<float> scratch_;
+    std::vector<int> indices_;
+    uint64_t batchTextureId_ = 0;  // 0: plain colour
+    SDL_Texture* batchDevice_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    int batchVertices_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
+    uint64_t frame_ = 0;
+    bool smooth_ = false;
 };
 
 }  // namespace eng

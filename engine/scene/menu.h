@@ -31,6 +31,10 @@ public:
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getSelectedImage() const { return selectedImage_; }
 
+    // Opacity and colour reach both images.
+    void setOpacity(uint8_t o) override;
+    void setColor(Color3B c) override;
+
     const char* typeName() const override { return "MenuItemImage"; }
     std::string imageFile() const override;
 

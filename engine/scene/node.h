@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,14 @@ public:
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScaleX() const { return scaleX_; }
@@ -80,7 +87,7 @@ public:
     Color3B getColor() const { return color_; }
 
     // --- identity and order
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     int getTag() const { return tag_; }
     void setName(const std::string& n) { name_ = n; }
     const std::string& getName() const { return name_; }
@@ -96,7 +103,8 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     void removeAllChildren();
-    // Linear search; first child with the tag in order of addition.
+    // First child with the tag in order of addition (indexed when there are
+    // many children).
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     // Children sorted in drawing order.
@@ -160,7 +168,11 @@ public:
     Node();
 
 private:
+    struct TagIndex;
     void insertChild(Node* child, int z, int tag);
+    void markTransformDirty() { transformDirty_ = true; }
+    void sortChildrenIfNeeded() const;
+    void forgetChildTag(Node* child);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -178,7 +190,13 @@ private:
     uint64_t arrival_ = 0;
     std::string name_;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;  // in order of addition
+    // Drawing order, rebuilt from children_ only when z or membership changed.
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderDirty_ = false;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;
+    mutable std::unique_ptr<TagIndex> tagIndex_;
 };
 
 }  // namespace eng

@@ -7,14 +7,16 @@
 namespace eng {
 
 struct ParticleDefinition;
+class ParticleBatch;
 class ParticleEmitter;
+class Texture;
 
 // A particle effect loaded from a particle-definition property list. The
 // system emits around its own position (its local origin); by default
 // particles already emitted stay where they were emitted in the world when
 // the node moves.
 class ParticleSystem : public Node {
-public:
+  public:
     // Null, with one log line naming the file, when the file or its texture
     // cannot be loaded. Found beside nothing: resolved through the asset paths.
     static ParticleSystem* create(const std::string& plistFile);
@@ -40,9 +42,14 @@ public:
     ParticleSystem();
     ~ParticleSystem() override;
 
-private:
+  private:
+    // Where new particles start, in the space their position type keeps.
+    Vec2 emitterOrigin() const;
+
     std::string file_;
     std::unique_ptr<ParticleEmitter> emitter_;
+    std::unique_ptr<ParticleBatch> batch_;
+    Texture* texture_ = nullptr;  // retained
     bool autoRemove_ = false;
 };
 

@@ -34,10 +34,12 @@ public:
     const char* typeName() const override { return "Sprite"; }
     std::string imageFile() const override;
 
+    Sprite();
     ~Sprite() override;
 
 private:
     Texture* texture_ = nullptr;  // retained
+    std::string file_;            // as asked for, also when it failed to load
     Rect textureRect_;
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -34,15 +35,31 @@ private:
         Node* target = nullptr;
         Selector fn = nullptr;
         float interval = 0;
-        float elapsed = 0;
+        double elapsed = 0;  // double: a timer must not drift over hours
         float delay = 0;
         unsigned repeat = 0;
         unsigned fired = 0;
         bool paused = false;
         bool dead = false;
         bool isUpdate = false;
+        bool waiting = false;  // the initial delay has not passed yet
     };
+    Timer* findLive(const Node* target, Selector fn, bool isUpdate);
+    void add(const Timer& timer);
+    void kill(Timer& timer);
+    void setPaused(Node* target, bool paused);
+    void runTimer(size_t index, float dt);
+    // Fires timers_[index]; false when the timer is gone afterwards.
+    bool fire(size_t index, float dt);
+    void compact();
+
     std::vector<Timer> timers_;
+    // Live timers per node: most nodes have none, and they get asked on every
+    // removal.
+    std::unordered_map<const Node*, uint32_t> owners_;
+    size_t live_ = 0;
+    size_t dead_ = 0;
+    bool inUpdate_ = false;
 };
 
 }  // namespace eng

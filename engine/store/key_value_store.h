@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,10 @@ private:
     mutable std::mutex mutex_;
     std::mutex flushMutex_;
     std::unordered_map<std::string, Value> values_;
+    // Bumped by every change (under mutex_); a flush with nothing new since
+    // the last written version has nothing to do (under flushMutex_).
+    uint64_t version_ = 0;
+    uint64_t flushedVersion_ = 0;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class Application;
 class Node;
 class RecordingAudio;
 class Scene;
@@ -21,18 +22,19 @@ class Harness {
 public:
     struct Options {
         Size frameSize{768, 1024};
-        std::string assetDir;   // "" = the build's asset folder
-        std::string dataDir;    // "" = a fresh temporary folder, removed at the end
+        std::string assetDir;  // "" = the build's asset folder
+        std::string dataDir;   // "" = a fresh temporary folder, removed at the end
         uint64_t seed = 1;
         std::string language = "en";
-        bool render = false;    // draw every frame on an offscreen software renderer
+        bool render = false;  // draw every frame on an offscreen software renderer
     };
     Harness();
     explicit Harness(Options options);
     ~Harness();
 
     // Constructs the app through `makeApp` (which must create the one
-    // eng::Application) and calls its launch handler.
+    // eng::Application, with new: the harness deletes it at the end) and
+    // calls its launch handler.
     void launch(const std::function<void()>& makeApp);
     // Or runs a scene directly, for engine tests.
     void runScene(Scene* scene);
@@ -81,6 +83,9 @@ private:
     std::vector<std::string> logs_;
     RecordingAudio* audio_ = nullptr;  // owned by the audio engine slot
     std::unique_ptr<SdlRenderer> renderer_;
+    Application* app_ = nullptr;  // owned
+    double time_ = 0;
+    bool echoLogs_ = false;
 };
 
 }  // namespace eng

@@ -28,6 +28,9 @@ public:
     // Changes whenever the pixels change, so renderers can refresh their copy.
     uint64_t generation() const { return generation_; }
     uint64_t id() const { return id_; }
+    // New pixels in place (takes ownership; converted to RGBA32); bumps the
+    // generation. False, keeping the old pixels, when the surface is null.
+    bool replaceSurface(SDL_Surface* surface);
 
     Texture() = default;
     bool init() { return true; }

@@ -1,0 +1,1 @@
+"""Drawing code of the character family."""

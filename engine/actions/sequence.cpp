@@ -1,0 +1,68 @@
+#include "engine/actions/sequence.h"
+
+#include "engine/base/create.h"
+
+namespace eng {
+
+Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
+    auto* sequence = createObject<Sequence>();
+    if (!sequence) return nullptr;
+    float duration = 0.f;
+    for (FiniteTimeAction* action : actions) {
+        if (!action) continue;  // a part that failed to build is left out
+        action->retain();
+        sequence->actions_.push_back(action);
+        duration += action->getDuration();
+    }
+    sequence->initWithDuration(duration);
+    return sequence;
+}
+
+Sequence::~Sequence() {
+    for (FiniteTimeAction* action : actions_) action->release();
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = 0;
+    currentStarted_ = false;
+}
+
+void Sequence::step(float dt) {
+    if (isDone()) return;
+    elapsed_ += dt;
+    float left = dt;
+    while (current_ < actions_.size()) {
+        FiniteTimeAction* action = actions_[current_];
+        if (!currentStarted_) {
+            action->startWithTarget(target_);
+            currentStarted_ = true;
+        }
+        action->step(left);
+        if (!target_) return;  // stopped by what that step did
+        if (!action->isDone()) return;
+        left = action->getLeftover();
+        action->stop();
+        ++current_;
+        currentStarted_ = false;
+    }
+    leftover_ = left;
+}
+
+bool Sequence::isDone() const { return current_ >= actions_.size(); }
+
+void Sequence::stop() {
+    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    ActionInterval::stop();
+}
+
+Action* Sequence::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(actions_.size());
+    for (FiniteTimeAction* action : actions_) {
+        copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
+    }
+    return Sequence::create(std::move(copies));
+}
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/director/director.h"
+
+#include "engine/actions/action_manager.h"
+#include "engine/base/autorelease_pool.h"
+#include "engine/director/current_director.h"
+#include "engine/director/view.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/font_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/scheduler/scheduler.h"
+#include "engine/textures/texture_cache.h"
+
+namespace eng {
+
+namespace {
+
+Director* instance = nullptr;
+
+// Used until a view exists; the game sets its own.
+constexpr Size kDefaultDesignSize(768, 1024);
+
+}  // namespace
+
+Director* currentDirector() {
+    return instance;
+}
+
+Scheduler* currentScheduler() {
+    return instance ? instance->getScheduler() : nullptr;
+}
+
+ActionManager* currentActionManager() {
+    return instance ? instance->getActionManager() : nullptr;
+}
+
+EventDispatcher* currentDispatcher() {
+    return instance ? instance->getEventDispatcher() : nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!instance) instance = new Director();
+    return instance;
+}
+
+void Director::reset() {
+    delete instance;
+    instance = nullptr;
+}
+
+Director::Director()
+    : mainThread_(std::this_thread::get_id()),
+      scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      dispatcher_(std::make_unique<EventDispatcher>()),
+      textures_(std::make_unique<TextureCache>()) {}
+
+Director::~Director() {
+    // The scene graph goes first, while the services its nodes unregister
+    // from still exist; then whatever the pool still holds.
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        Scene* scene = running_;
+        scene->onExit();
+        scene->cleanup();
+        running_ = nullptr;
+        scene->release();
+    }
+    AutoreleasePool::instance().drain();
+    if (view_) {
+        view_->release();
+        view_ = nullptr;
+    }
+    dispatcher_.reset();
+    actions_.reset();
+    scheduler_.reset();
+    textures_.reset();
+    FontCache::instance().clear();
+}
+
+void Director::setOpenGLView(View* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : kDefaultDesignSize;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    running_ = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == next_) return;
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::setNextScene() {
+    Scene* incoming = next_;
+    next_ = nullptr;
+    if (incoming == running_) {
+        incoming->release();
+        return;
+    }
+    if (Scene* old = running_) {
+        running_ = nullptr;
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    running_ = incoming;
+    incoming->onEnter();
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    if (view_) return view_->viewToDesign(viewPoint);
+    return {viewPoint.x, kDefaultDesignSize.height - viewPoint.y};
+}
+
+Vec2 Director::convertToUI(Vec2 designPoint) const {
+    if (view_) return view_->designToView(designPoint);
+    return {designPoint.x, kDefaultDesignSize.height - designPoint.y};
+}
+
+void Director::runOnMainThread(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(tasksMutex_);
+    tasks_.push_back(std::move(task));
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_) return;
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(tasksMutex_);
+        tasks.swap(tasks_);
+    }
+    // Tasks queued by these tasks wait for the next frame.
+    for (auto& task : tasks)
+        task();
+
+    if (next_) setNextScene();
+
+    scheduler_->update(dt);
+    actions_->update(dt);
+
+    if (renderer_ && running_) {
+        renderer_->beginFrame(Color4B{0, 0, 0, 255});
+        running_->visit(*renderer_, AffineTransform::identity());
+        renderer_->endFrame();
+    }
+
+    AutoreleasePool::instance().drain();
+    ++frames_;
+    time_ += dt;
+}
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+#include "engine/store/key_value_store.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/store/durable_file.h"
+#include "engine/store/store_format.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "store";
+constexpr const char* kFileName = "store.kv";
+// Far beyond any real store; a bigger file is not ours.
+constexpr off_t kMaxFileSize = 16 << 20;
+
+struct Instance {
+    std::mutex mutex;
+    std::unique_ptr<KeyValueStore> store;
+    std::string folder;
+};
+
+Instance& instance() {
+    static Instance i;
+    return i;
+}
+
+std::string defaultFolder() {
+    if (const char* env = std::getenv("QUORIMBEL_DATA_DIR"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("Quorimbel", "quorimbel")) {
+        std::string folder = pref;
+        SDL_free(pref);
+        return folder;
+    }
+    logTagged(LogLevel::Warning, kTag, "no per-user data folder (%s): the store is kept in \".\"",
+              SDL_GetError());
+    return ".";
+}
+
+enum class ReadResult { Absent, Read, Unreadable };
+
+ReadResult readWholeFile(const std::string& path, std::string& text, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        error = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    struct stat info {};
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        result = ReadResult::Unreadable;
+    } else if (info.st_size > kMaxFileSize) {
+        error = "too large";
+        result = ReadResult::Unreadable;
+    } else {
+        text.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = std::strerror(errno);
+                result = ReadResult::Unreadable;
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return result;
+}
+
+// "<file>.corrupt-20240131-120000", with a counter when that name is taken.
+std::string asideName(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = path + ".corrupt-" + stamp;
+    std::string name = base;
+    struct stat info {};
+    for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+void moveAside(const std::string& path, const std::string& reason) {
+    std::string aside = asideName(path);
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        logTagged(LogLevel::Error, kTag,
+                  "store file \"%s\" is unreadable (%s): moved aside to \"%s\", starting empty",
+                  path.c_str(), reason.c_str(), aside.c_str());
+    } else {
+        logTagged(LogLevel::Error, kTag,
+                  "store file \"%s\" is unreadable (%s) and cannot be moved aside (%s): "
+                  "starting empty",
+                  path.c_str(), reason.c_str(), std::strerror(errno));
+    }
+}
+
+// Leftovers of a flush that was cut short: never the store's contents.
+void removeTemporaries(const std::string& path) {
+    std::filesystem::path file(path);
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::string prefix = std::filesystem::path(temporaryPrefix(path)).filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
+KeyValueStore* KeyValueStore::getInstance() {
+    Instance& i = instance();
+    std::lock_guard lock(i.mutex);
+    if (!i.store) {
+        std::string folder = i.folder.empty() ? defaultFolder() : i.folder;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            logTagged(LogLevel::Error, kTag, "cannot create the store folder \"%s\": %s",
+                      folder.c_str(), ec.message().c_str());
+        }
+        i.store =
+            std::make_unique<KeyValueStore>((std::filesystem::path(folder) / kFileName).string());
+    }
+    return i.store.get();
+}
+
+void KeyValueStore::setFolder(const std::string& folder) {
+    Instance& i = instance();
+    std::lock_guard lock(i.mutex);
+    i.folder = folder;
+}
+
+void KeyValueStore::resetInstance() {
+    std::unique_ptr<KeyValueStore> old;
+    Instance& i = instance();
+    std::lock_guard lock(i.mutex);
+    old = std::move(i.store);
+}
+
+KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) {
+    load();
+}
+
+void KeyValueStore::load() {
+    removeTemporaries(path_);
+    std::string text;
+    std::string error;
+    ReadResult result = readWholeFile(path_, text, error);
+    if (result == ReadResult::Absent) return;
+    std::vector<StoreRecord> records;
+    if (result == ReadResult::Unreadable || !decodeStore(text, records, error)) {
+        moveAside(path_, error);
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    for (StoreRecord& r : records)
+        values_[std::move(r.key)] = Value{r.isBool, r.number};
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key) const {
+    return getIntegerForKey(key, 0);
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second.number;
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key) const {
+    return getBoolForKey(key, false);
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second.number != 0;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    std::lock_guard lock(mutex_);
+    auto [it, added] = values_.try_emplace(key, Value{false, value});
+    if (added || it->second.isBool || it->second.number != value) {
+        it->second = Value{false, value};
+        ++version_;
+    }
+}
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    std::lock_guard lock(mutex_);
+    Value stored{true, value ? 1 : 0};
+    auto [it, added] = values_.try_emplace(key, stored);
+    if (added || !it->second.isBool || it->second.number != stored.number) {
+        it->second = stored;
+        ++version_;
+    }
+}
+
+bool KeyValueStore::hasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return values_.count(key) != 0;
+}
+
+bool KeyValueStore::flush() {
+    // One flush at a time; each writes a snapshot taken after it got its turn,
+    // so a flush that waited also carries every write made before it began.
+    std::lock_guard flushLock(flushMutex_);
+    std::vector<StoreRecord> records;
+    uint64_t version;
+    {
+        std::lock_guard lock(mutex_);
+        version = version_;
+        if (version == flushedVersion_) return true;
+        records.reserve(values_.size());
+        for (const auto& [key, v] : values_)
+            records.push_back(StoreRecord{key, v.isBool, v.number});
+    }
+    std::string error;
+    if (!replaceFileDurably(path_, encodeStore(std::move(records)), error)) {
+        logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
+                  error.c_str());
+        return false;
+    }
+    flushedVersion_ = version;
+    return true;
+}
+
+}  // namespace eng

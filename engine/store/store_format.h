@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The store's file: a header line, one line per key ("i key value" or
+// "b key 0|1", keys percent-escaped) and a last line with the CRC-32 of all
+// that precedes it, so a torn or damaged file is recognised, never half read.
+struct StoreRecord {
+    std::string key;
+    bool isBool = false;
+    int number = 0;
+};
+
+std::string encodeStore(std::vector<StoreRecord> records);
+// False with the reason when the text is not a complete, intact store file.
+bool decodeStore(std::string_view text, std::vector<StoreRecord>& records, std::string& error);
+
+}  // namespace eng

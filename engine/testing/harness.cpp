@@ -1,0 +1,250 @@
+#include "engine/testing/harness.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/store/key_value_store.h"
+#include "engine/textures/asset_paths.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDesignWidth = 768, kDesignHeight = 1024;
+// Frames are counted in double; this absorbs the rounding of 1/60.
+constexpr double kTimeSlack = 1e-6;
+
+std::string makeTempFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "quorimbel-harness-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+void walk(Node* node, std::vector<Node*>& out) {
+    if (!node) return;
+    out.push_back(node);
+    for (Node* child : node->getChildren())
+        walk(child, out);
+}
+
+}  // namespace
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+    Director::reset();
+    echoLogs_ = std::getenv("QUORIMBEL_HARNESS_LOG") != nullptr;
+    setLogSink([this](LogLevel, const std::string& tag, const std::string& text) {
+        logs_.push_back(text);
+        if (echoLogs_) std::fprintf(stderr, "[%s] %s\n", tag.c_str(), text.c_str());
+    });
+
+    if (options_.dataDir.empty()) {
+        dataDir_ = makeTempFolder();
+        ownsDataDir_ = !dataDir_.empty();
+    } else {
+        dataDir_ = options_.dataDir;
+        std::error_code error;
+        std::filesystem::create_directories(dataDir_, error);
+    }
+    KeyValueStore::setFolder(dataDir_);
+    KeyValueStore::resetInstance();
+
+    auto audio = std::make_unique<RecordingAudio>();
+    audio_ = audio.get();
+    AudioEngine::install(std::move(audio));
+    seedRandom(options_.seed);
+    Application::setLanguageOverride(options_.language);
+    AssetPaths::setSearchPaths({options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir});
+
+    Director* director = Director::getInstance();
+    director->setMainThread();
+    View* view = View::create("Quorimbel", options_.frameSize);
+    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    director->setOpenGLView(view);
+    if (options_.render) {
+        renderer_.reset(SdlRenderer::offscreen(int(options_.frameSize.width),
+                                               int(options_.frameSize.height), kDesignWidth,
+                                               kDesignHeight));
+        director->setRenderer(renderer_.get());
+    }
+}
+
+Harness::~Harness() {
+    Director::reset();
+    delete app_;
+    renderer_.reset();
+    KeyValueStore::resetInstance();
+    AudioEngine::install(nullptr);
+    Application::setLanguageOverride("");
+    setLogSink(nullptr);
+    if (ownsDataDir_) {
+        std::error_code error;
+        std::filesystem::remove_all(dataDir_, error);
+    }
+}
+
+void Harness::launch(const std::function<void()>& makeApp) {
+    Application* before = Application::getInstance();
+    makeApp();
+    Application* app = Application::getInstance();
+    if (!app || app == before) {
+        logTagged(LogLevel::Error, "harness", "launch: no new application was created");
+        return;
+    }
+    app_ = app;
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+void Harness::runScene(Scene* scene) {
+    Director::getInstance()->runWithScene(scene);
+}
+
+void Harness::frame() {
+    Director::getInstance()->mainLoop(kFrame);
+    time_ += kFrame;
+}
+
+void Harness::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        frame();
+}
+
+void Harness::advance(float seconds) {
+    const double until = time_ + seconds;
+    while (time_ < until - kTimeSlack)
+        frame();
+}
+
+double Harness::time() const {
+    return time_;
+}
+
+void Harness::touchDown(Vec2 designPoint, int id) {
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->touchBegan(id, director->convertToUI(designPoint));
+}
+
+void Harness::touchMove(Vec2 designPoint, int id) {
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->touchMoved(id, director->convertToUI(designPoint));
+}
+
+void Harness::touchUp(Vec2 designPoint, int id) {
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->touchEnded(id, director->convertToUI(designPoint));
+}
+
+void Harness::tap(Vec2 designPoint, int id) {
+    touchDown(designPoint, id);
+    frame();
+    touchUp(designPoint, id);
+}
+
+void Harness::drag(Vec2 from, Vec2 to, int moves, float seconds, int id) {
+    touchDown(from, id);
+    const double start = time_;
+    for (int i = 1; i <= moves; ++i) {
+        const double until = start + double(seconds) * i / moves;
+        while (time_ < until - kTimeSlack)
+            frame();
+        const float t = float(i) / float(moves);
+        touchMove(from + (to - from) * t, id);
+    }
+    if (moves <= 0) advance(seconds);
+    touchUp(to, id);
+}
+
+void Harness::back() {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->keyPressed(KeyCode::Back);
+    dispatcher->keyReleased(KeyCode::Back);
+}
+
+bool Harness::logged(const std::string& text) const {
+    return std::find(logs_.begin(), logs_.end(), text) != logs_.end();
+}
+
+size_t Harness::countLogged(const std::string& text) const {
+    return size_t(std::count(logs_.begin(), logs_.end(), text));
+}
+
+std::vector<std::string> Harness::effects() const {
+    return audio_->effects();
+}
+
+Scene* Harness::runningScene() const {
+    return Director::getInstance()->getRunningScene();
+}
+
+Node* Harness::runningLayer() const {
+    Scene* scene = runningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return scene->getChildren().front();
+}
+
+std::vector<Node*> Harness::allNodes() const {
+    std::vector<Node*> nodes;
+    walk(runningScene(), nodes);
+    return nodes;
+}
+
+std::vector<Node*> Harness::findByImage(const std::string& file) const {
+    std::vector<Node*> found;
+    for (Node* node : allNodes()) {
+        if (node->imageFile() == file) found.push_back(node);
+    }
+    return found;
+}
+
+Node* Harness::findByTag(int tag) const {
+    for (Node* node : allNodes()) {
+        if (node->getTag() == tag) return node;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Harness::findByType(const std::string& typeName) const {
+    std::vector<Node*> found;
+    for (Node* node : allNodes()) {
+        if (typeName == node->typeName()) found.push_back(node);
+    }
+    return found;
+}
+
+bool Harness::screenshot(const std::string& pngFile) {
+    if (!renderer_) {
+        const View* view = Director::getInstance()->getOpenGLView();
+        const Size design =
+            view ? view->getDesignResolutionSize() : Size(kDesignWidth, kDesignHeight);
+        renderer_.reset(SdlRenderer::offscreen(int(options_.frameSize.width),
+                                               int(options_.frameSize.height), design.width,
+                                               design.height));
+        if (!renderer_) return false;
+    }
+    renderer_->beginFrame(Color4B{0, 0, 0, 255});
+    if (Scene* scene = runningScene()) scene->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+    return renderer_->savePng(pngFile);
+}
+
+std::string Harness::defaultAssetDir() {
+    return QUORIMBEL_BUILD_ASSET_DIR;
+}
+
+}  // namespace eng

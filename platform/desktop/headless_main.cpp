@@ -1,0 +1,69 @@
+#include "platform/desktop/headless_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/desktop/demo_script.h"
+#include "platform/desktop/headless_runner.h"
+#include "platform/desktop/options.h"
+#include "platform/desktop/script_runner.h"
+#include "platform/desktop/transcript.h"
+
+namespace desktop {
+
+namespace {
+
+// The demo leaves the player's own saved game alone: it runs on a fresh
+// store that is removed afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorimbel-demo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool readFile(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+int runHeadless(const Options& given) {
+    Options options = given;
+    std::string scriptText;
+    if (!options.script.empty() && options.script != "-" && !readFile(options.script, scriptText)) {
+        std::fprintf(stderr, "quorimbel: cannot read the script \"%s\"\n", options.script.c_str());
+        return 1;
+    }
+    const bool demo = options.script.empty();
+    TemporaryFolder demoStore;
+    if (demo && options.dataDir.empty()) options.dataDir = demoStore.path();
+
+    Transcript transcript;
+    HeadlessRunner game(options, transcript);
+    if (!game.launch()) return 1;
+    if (demo) return ScriptRunner(game, transcript, "demo").runText(demoScript());
+    if (options.script == "-") return ScriptRunner(game, transcript, "stdin").runStream(std::cin);
+    return ScriptRunner(game, transcript, options.script).runText(scriptText);
+}
+
+}  // namespace desktop

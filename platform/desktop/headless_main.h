@@ -1,0 +1,12 @@
+#pragma once
+// A headless run from the command line: the script, standard input or the
+// built-in demo against the game, with the transcript on standard output.
+
+namespace desktop {
+
+struct Options;
+
+// The exit code: 0 when the script ran to its end, 1 when it failed.
+int runHeadless(const Options& options);
+
+}  // namespace desktop

@@ -1,0 +1,203 @@
+#include "platform/desktop/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/render/sdl_renderer.h"
+#include "game/design_space.h"
+#include "platform/desktop/banner_renderer.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/game_start.h"
+#include "platform/desktop/options.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/desktop/window_dialogs.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr PixelSize kDefaultWindow{576, 768};
+// A dialog or a stall does not make the game jump ahead.
+constexpr double kLongestFrame = 0.25;
+// While minimised nothing runs: wake up this often to look for events.
+constexpr int kIdleWaitMs = 100;
+
+void requestSurface(const eng::Application::SurfaceAttributes& a) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+}
+
+double secondsSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+// The frame loop and the window's events, for one run.
+class WindowedGame {
+public:
+    WindowedGame(SDL_Window* window, eng::Application* app) : window_(window), app_(app) {}
+
+    void run() {
+        eng::Director* director = eng::Director::getInstance();
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!quit_ && !director->isEndRequested()) {
+            pollEvents(*director);
+            const Uint64 start = SDL_GetPerformanceCounter();
+            const double dt = std::min(double(start - last) / double(SDL_GetPerformanceFrequency()),
+                                       kLongestFrame);
+            last = start;
+            director->mainLoop(float(dt));
+            const double rest = director->getAnimationInterval() - secondsSince(start);
+            if (rest > 0) SDL_Delay(Uint32(rest * 1000));
+        }
+    }
+
+private:
+    void pollEvents(eng::Director& director) {
+        SDL_Event event;
+        bool got = minimised_ ? SDL_WaitEventTimeout(&event, kIdleWaitMs) : SDL_PollEvent(&event);
+        while (got) {
+            handle(event, director);
+            got = SDL_PollEvent(&event);
+        }
+    }
+
+    void handle(const SDL_Event& event, eng::Director& director) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                return;
+            case SDL_APP_DIDENTERBACKGROUND:
+                toBackground();
+                return;
+            case SDL_APP_WILLENTERFOREGROUND:
+                toForeground();
+                return;
+            case SDL_WINDOWEVENT:
+                handleWindow(event.window, director);
+                return;
+            default:
+                input_.handle(event, *director.getEventDispatcher());
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& w, eng::Director& director) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // Exact fit: touches map onto the design space through the new size.
+                if (eng::View* view = director.getOpenGLView()) {
+                    view->setFrameSize(eng::Size(float(w.data1), float(w.data2)));
+                }
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                toBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                toForeground();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void toBackground() {
+        if (minimised_) return;
+        minimised_ = true;
+        app_->applicationDidEnterBackground();
+    }
+
+    void toForeground() {
+        if (!minimised_) return;
+        minimised_ = false;
+        app_->applicationWillEnterForeground();
+    }
+
+    SDL_Window* window_;
+    eng::Application* app_;
+    SdlInput input_{window_};
+    bool minimised_ = false;
+    bool quit_ = false;
+};
+
+void installSound() {
+    if (std::unique_ptr<eng::AudioEngine> audio = eng::createSdlMixerAudio()) {
+        eng::AudioEngine::install(std::move(audio));
+    }
+}
+
+HostConfig hostConfig(const Options& o) {
+    return {.bannerScale = o.bannerScale, .reward = o.rewardMode(true), .missing = o.hostMissing};
+}
+
+}  // namespace
+
+std::optional<int> runWindowed(const Options& options) {
+    // Fingers come as finger events only, and the mouse as mouse events only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "quorimbel: no window can be opened (%s): running headless\n",
+                     SDL_GetError());
+        SDL_Quit();
+        return std::nullopt;
+    }
+
+    configureEngine(options);
+    installSound();
+    eng::Application* app = createGame();
+    if (!app) {
+        std::fprintf(stderr, "quorimbel: the native-start hook made no app object\n");
+        SDL_Quit();
+        return 1;
+    }
+    requestSurface(eng::Application::surfaceAttributes());
+
+    const PixelSize size = options.size.value_or(kDefaultWindow);
+    SDL_Window* window = SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE);
+    std::unique_ptr<eng::SdlRenderer> renderer(
+        window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
+    if (!renderer) {
+        std::fprintf(stderr, "quorimbel: cannot open the window: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+
+    BannerRenderer banner(*renderer, options.bannerScale);
+    {
+        WindowDialogs dialogs(window);
+        DesktopHost desktopHost(hostConfig(options), dialogs);
+        host::setCurrentHost(&desktopHost);
+        eng::Director::getInstance()->setRenderer(&banner);
+        launchGame(app, eng::Size(float(size.width), float(size.height)));
+
+        WindowedGame(window, app).run();
+
+        // Rewards still on their way are dropped with the dialogs, before
+        // the director they would be handed to goes.
+        host::setCurrentHost(nullptr);
+    }
+    eng::Director::getInstance()->setRenderer(nullptr);
+    eng::Director::reset();
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    eng::AudioEngine::install(nullptr);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,15 @@
+#pragma once
+// The game in a window, in real time.
+
+#include <optional>
+
+namespace desktop {
+
+struct Options;
+
+// Plays until the window closes or the game ends; the exit code. Nothing
+// (after one line saying why) when no window can be opened, so the caller
+// can run headless instead.
+std::optional<int> runWindowed(const Options& options);
+
+}  // namespace desktop

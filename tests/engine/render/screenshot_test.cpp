@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/testing/harness.h"
+#include "tests/engine/support/test_images.h"
+
+namespace eng {
+namespace {
+
+using eng::testing::pixelAt;
+using eng::testing::TempFolder;
+using eng::testing::writePng;
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+void expectColor(SDL_Surface* shot, int x, int y, Color4B expected) {
+    const Color4B c = pixelAt(shot, x, y);
+    EXPECT_NEAR(c.r, expected.r, 3) << "at " << x << "," << y;
+    EXPECT_NEAR(c.g, expected.g, 3) << "at " << x << "," << y;
+    EXPECT_NEAR(c.b, expected.b, 3) << "at " << x << "," << y;
+}
+
+// The design space (768 x 1024) drawn onto 192 x 256 pixels: a quarter.
+TEST(Screenshot, ASmallSceneRendersOffscreenWithEachSpriteWhereItBelongs) {
+    TempFolder folder;
+    ASSERT_TRUE(writePng(folder.file("split.png"), 40, 40, kRed, kGreen));
+    ASSERT_TRUE(writePng(folder.file("white.png"), 40, 40, Color4B{255, 255, 255, 255}));
+    Harness::Options options;
+    options.frameSize = Size(192, 256);
+    options.assetDir = folder.path();
+    Harness harness(options);
+
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kBlue));
+    Sprite* upright = Sprite::create("split.png");
+    upright->setPosition(Vec2(200, 800));  // pixel centre (50, 56), 10 x 10 pixels
+    scene->addChild(upright);
+    Sprite* turned = Sprite::create("split.png");
+    turned->setPosition(Vec2(600, 200));  // pixel centre (150, 206)
+    turned->setRotation(90);              // clockwise: the red half ends up on top
+    scene->addChild(turned);
+    Sprite* tinted = Sprite::create("white.png");
+    tinted->setPosition(Vec2(384, 512));  // pixel centre (96, 128)
+    tinted->setColor(Color3B{255, 255, 0});
+    tinted->setOpacity(128);
+    scene->addChild(tinted);
+    Sprite* hidden = Sprite::create("white.png");
+    hidden->setPosition(Vec2(100, 100));
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    harness.runScene(scene);
+    harness.frame();
+
+    const std::string file = folder.file("shot.png");
+    ASSERT_TRUE(harness.screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 192);
+    EXPECT_EQ(shot->h, 256);
+
+    expectColor(shot, 47, 56, kRed);
+    expectColor(shot, 52, 56, kGreen);
+    expectColor(shot, 43, 56, kBlue);  // just outside
+    expectColor(shot, 56, 56, kBlue);
+    expectColor(shot, 50, 50, kBlue);
+
+    expectColor(shot, 150, 203, kRed);
+    expectColor(shot, 150, 209, kGreen);
+    expectColor(shot, 146, 203, kRed);  // left of centre, upper half
+    expectColor(shot, 156, 206, kBlue);
+
+    expectColor(shot, 96, 128, Color4B{128, 128, 127, 255});  // half of yellow over blue
+    expectColor(shot, 25, 231, kBlue);                        // the hidden sprite
+    if (const char* keep = std::getenv("QUORIMBEL_KEEP_SHOT")) IMG_SavePNG(shot, keep);
+    SDL_FreeSurface(shot);
+}
+
+TEST(Screenshot, ASaveThatCannotBeWrittenFailsWithALogLine) {
+    Harness harness;
+    harness.runScene(Scene::create());
+    EXPECT_FALSE(harness.screenshot("no-such-folder/at/all/shot.png"));
+    ASSERT_EQ(harness.logs().size(), 1u);
+    EXPECT_NE(harness.logs()[0].find("no-such-folder/at/all/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/director/director.h"
+#include "engine/scene/sprite.h"
+#include "engine/testing/harness.h"
+#include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
+#include "tests/engine/support/test_images.h"
+
+namespace eng {
+namespace {
+
+using eng::testing::TempFolder;
+using eng::testing::writePng;
+
+class TextureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(writePng(folder_.file("wide.png"), 37, 21, Color4B{255, 0, 0, 255}));
+        ASSERT_TRUE(writePng(folder_.file("big.png"), 80, 60, Color4B{0, 0, 255, 255}));
+        std::ofstream(folder_.file("broken.png")) << "not an image at all";
+        Harness::Options options;
+        options.assetDir = folder_.path();
+        harness_ = std::make_unique<Harness>(options);
+    }
+    TextureCache& cache() { return *Director::getInstance()->getTextureCache(); }
+
+    TempFolder folder_;
+    std::unique_ptr<Harness> harness_;
+};
+
+TEST_F(TextureTest, ImageSizesAreKnownWithoutAnyWindowAndEachImageLoadsOnce) {
+    Sprite* sprite = Sprite::create("wide.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(37, 21));
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->pixelsWide(), 37);
+    EXPECT_EQ(sprite->getTexture()->pixelsHigh(), 21);
+    EXPECT_EQ(sprite->imageFile(), "wide.png");
+    EXPECT_EQ(Sprite::create("wide.png")->getTexture(), sprite->getTexture());
+    EXPECT_EQ(cache().size(), 1u);
+    // Hit tests rest on these sizes.
+    sprite->setPosition(Vec2(100, 100));
+    EXPECT_EQ(sprite->boundingBox(), Rect(81.5f, 89.5f, 37, 21));
+}
+
+TEST_F(TextureTest, AMissingOrUnreadableImageGivesAnEmptySpriteAndOneLogLine) {
+    for (const char* file : {"missing.png", "broken.png"}) {
+        harness_->clearLogs();
+        for (int i = 0; i < 3; ++i) {
+            Sprite* sprite = Sprite::create(file);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->getTexture(), nullptr);
+            EXPECT_EQ(sprite->getContentSize(), Size());
+            EXPECT_EQ(sprite->imageFile(), file);  // finders still see what was asked for
+        }
+        ASSERT_EQ(harness_->logs().size(), 1u) << file;
+        EXPECT_NE(harness_->logs()[0].find(file), std::string::npos) << harness_->logs()[0];
+    }
+    harness_->frames(2);  // drawing and freeing empty sprites is harmless
+}
+
+TEST_F(TextureTest, SwappingTheImageKeepsTheDisplayedRectangle) {
+    Sprite* sprite = Sprite::create("wide.png");
+    sprite->setTexture("big.png");
+    EXPECT_EQ(sprite->getTexture()->pixelsWide(), 80);
+    EXPECT_EQ(sprite->getContentSize(), Size(37, 21));
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 37, 21));
+    EXPECT_EQ(sprite->imageFile(), "big.png");
+
+    // A frame change shows the whole new image instead.
+    sprite->setDisplayFrame(cache().addImage("big.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(80, 60));
+
+    // An empty sprite has no rectangle to keep and takes the image's.
+    Sprite* empty = Sprite::create("missing.png");
+    empty->setTexture("wide.png");
+    EXPECT_EQ(empty->getContentSize(), Size(37, 21));
+}
+
+TEST_F(TextureTest, ImageDataIsCachedUnderItsKey) {
+    std::vector<unsigned char> bytes;
+    {
+        std::ifstream in(folder_.file("wide.png"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    Texture* texture = cache().addImageData("embedded", bytes);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(37, 21));
+    EXPECT_EQ(cache().find("embedded"), texture);
+    EXPECT_EQ(cache().addImageData("garbage", {1, 2, 3}), nullptr);
+}
+
+}  // namespace
+}  // namespace eng
