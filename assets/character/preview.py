@@ -146,11 +146,11 @@ def menu_frames(sheet):
 def card_grid(sheet, categories, sizes):
     rows = []
     cell = max(sizes.values()) + 12
-    for r, (cat, spec) in enumerate(categories.items()):
+    for r, (cat, style) in enumerate(categories.items()):
         y = 30 + r * (cell + 24)
         rows.append(label(10, y - 6, cat))
         for k in range(1, 11):
-            rows.append(sheet.topleft(spec[1] % k, 10 + (k - 1) * cell, y))
+            rows.append(sheet.topleft(style[1] % k, 10 + (k - 1) * cell, y))
     return "".join(rows), 20 + 10 * cell, 40 + len(categories) * (cell + 24)
 
 
@@ -158,18 +158,18 @@ def panel_strips(sheet, categories, slots, scales, extra_scales=None):
     """Each category's two catalogue pages at their slots and scales (right screen edge)."""
     parts = []
     width = 180
-    for i, (cat, spec) in enumerate(categories.items()):
+    for i, (cat, style) in enumerate(categories.items()):
         for page in (0, 1):
             x0 = (2 * i + page) * width
-            parts.append("<g transform='translate(%d 0)'><rect x='0' y='0' width='%d' "
-                         "height='1024' fill='%s'/>" % (x0 - 588, width,
+            parts.append("<g transform='translate(%d 0)'><rect x='%d' y='0' width='%d' "
+                         "height='1024' fill='%s'/>" % (x0 - 768 + width, 768 - width, width,
                                                         "#f3e8ff" if page else "#e8f6ff"))
             for slot, (x, y) in enumerate(slots):
                 k = slot + 1 + 5 * page
                 scale = scales[cat] if page == 0 or not extra_scales else extra_scales[cat]
-                parts.append(sheet.place(spec[1] % k, x, y, scale))
+                parts.append(sheet.place(style[1] % k, x, y, scale))
             parts.append("<line x1='768' y1='0' x2='768' y2='1024' stroke='#f00'/>")
-            parts.append(label(600, 1010, "%s %d" % (cat, page + 1), 16) + "</g>")
+            parts.append(label(768 - width + 6, 1010, "%s %d" % (cat, page + 1), 16) + "</g>")
     return "".join(parts), 2 * len(categories) * width
 
 
@@ -266,9 +266,8 @@ def main():
     write_png(out("character-menu.png"), 5 * 768, 1024, menu_frames(sheet), 0.4)
 
     if args.edges:
-        worn = [n for n, _ in catalogue.jobs() if "_Use" in n or n in (
-            "Towel.png", "Close-eyes.png", "Soap_Mask.png", "Mask-1.png", "Mask-2.png",
-            "Blackheads-use-1.png") or "Eye-Brow" in n or "Eye-Brow'" in n]
+        # cards fill their canvas; everything else should sit inside it
+        worn = [n for n, _ in catalogue.jobs() if "_Penal" not in n]
         touching = [n for n in worn if alpha_touches_border(os.path.join(args.assets, n))]
         for n in touching:
             print("touches its border: %s %dx%d" % ((n,) + raster.png_size(

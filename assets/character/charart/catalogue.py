@@ -1,28 +1,29 @@
 """Every image of the character family: file name -> SVG builder."""
 
+import math
 from functools import partial
 
 from . import face_items, hair, jewellery, layout, looks, props, rig, spa, tails, tops
 from .cards import card_svg
-from .svg import Doc, group, num
+from .svg import Doc, group, num, rotate_about
 
 CX = rig.CX
 
 # Wardrobe categories: worn pattern, catalogue pattern, drawing, card colour, card crop
 DRESS_CATEGORIES = {
     "top": ("Top %d_Use.png", "Top %d_Penal.png", tops.draw_top, "#ffd1e8",
-            (CX, 40, 640, 640)),
+            (CX, 60, 600, 600)),
     "earrings": ("Dressupearings %d_Use.png", "Dressupearing %d_Penal.png",
                  lambda doc, k: jewellery.draw_earrings(doc, k), "#d4efff", None),
     "hair": ("DressupHair %d_Use.png", "DressupHair %d_Penal.png", hair.draw_hair, "#ffe7c2",
              None),
     "necklace": ("DressupNecklace %d_Use.png", "Dressupnecklace %d_Penal.png",
                  lambda doc, k: jewellery.draw_necklace(doc, k), "#e6dcff",
-                 (CX, 270, 300, 300)),
+                 (CX, 290, 330, 330)),
     "bracelet": ("Braclate %d_Use.png", "Braclate %d_Penal.png", jewellery.draw_bracelet,
                  "#d6f7e4", None),
     "prop": ("Prop %d_Use.png", "Prop %d_Penal.png", props.draw_prop, "#fff1b8",
-             (rig.HOLD_HAND[0], 560, 760, 980)),
+             (rig.HOLD_HAND[0], 560, 720, 920)),
     "tail": ("Tail %d_Use.png", "Tail %d_Penal.png", tails.draw_tail, "#c9f1f4",
              (560, -1560, 1500, 2720)),
 }
@@ -72,11 +73,12 @@ def _pair(doc, k, makeup):
     return jewellery.draw_earrings(doc, k, makeup, anchors=[(CX - 70, 640), (CX + 70, 640)])
 
 
-def _wrist(doc, k):
-    arm = "".join("<path d='%s'/>" % d for d in rig.left_arm_shapes())
-    from .svg import outlined
-    return (outlined(arm, rig.SKIN, rig.SKIN_LINE, rig.OW)
-            + jewellery.draw_bracelet(doc, k))
+def _bracelet_alone(doc, k):
+    """The bracelet off the wrist, band level, its far side showing."""
+    (cx, cy), _, across = jewellery.wrist_frame()
+    ang = math.degrees(math.atan2(across[1], across[0]))
+    body = jewellery.draw_bracelet_back(doc, k) + jewellery.draw_bracelet(doc, k)
+    return group(body, transform=rotate_about(-ang, cx, cy))
 
 
 def _face_part(part):
@@ -116,12 +118,12 @@ MAKEUP_CARD_CONTENT = {
     "eyebrow": (_face_part("eyebrow"), (EX + 6, EY + 56, 170, 170)),
     "earrings": (lambda doc, k: _pair(doc, k, True), (CX, 590, 260, 260)),
     "necklace": (lambda doc, k: jewellery.draw_necklace(doc, k, makeup=True),
-                 (CX, 250, 300, 300)),
+                 (CX, 290, 330, 330)),
 }
 DRESS_CARD_CONTENT = {
     "earrings": (lambda doc, k: _pair(doc, k, False), (CX, 590, 260, 260)),
     "hair": (_portrait, (CX, 610, 900, 900)),
-    "bracelet": (_wrist, (rig.WRIST_L[0] - 10, rig.WRIST_L[1] - 20, 230, 230)),
+    "bracelet": (_bracelet_alone, (rig.WRIST_L[0] + 4, rig.WRIST_L[1] - 30, 150, 150)),
     "prop": (lambda doc, k: props.draw_prop(doc, k, grip=False), None),
 }
 
@@ -168,7 +170,7 @@ def spa_jobs():
         ("Mask-1.png", partial(scene_svg, layout.SPA_FACE_LAYER, partial(spa.draw_mask, k=1))),
         ("Mask-2.png", partial(scene_svg, layout.SPA_FACE_LAYER, partial(spa.draw_mask, k=2))),
         ("Pimple-Dots'.png", partial(icon_svg, 44, 44, spa.draw_pimple)),
-        ("Water_Drop.png", partial(icon_svg, 30, 40, lambda doc: spa.draw_drop())),
+        ("Water_Drop.png", partial(icon_svg, 32, 44, lambda doc: spa.draw_drop())),
     ]
     for name, canvas in layout.SPA_BROW_HAIRS.items():
         x, y = canvas.scene.to_rig(canvas.cx, canvas.cy)

@@ -8,8 +8,8 @@ import math
 import random
 
 from . import rig
-from .svg import (Path, circle, ellipse, group, heart_path, mix, path, ribbon, shade, smooth,
-                  star_pts, tint)
+from .svg import (Path, circle, ellipse, group, heart_path, mix, path, ribbon, sample_spline,
+                  shade, smooth, star_pts, tint)
 
 # Lenses ------------------------------------------------------------------
 
@@ -29,10 +29,10 @@ LENSES = [
 RAINBOW = ["#ff5b7a", "#ff9d3c", "#ffe14d", "#5fd66b", "#3fb6ff", "#8a6bff"]
 
 
-def _iris(doc, side, spec):
+def _iris(doc, side, style):
     cx, cy = rig.iris_centre(side)
     r = rig.IRIS_R
-    outer, inner, kind = spec["outer"], spec["inner"], spec["kind"]
+    outer, inner, kind = style["outer"], style["inner"], style["kind"]
     ring = shade(outer, 0.45)
     out = []
     if kind == "rainbow":
@@ -91,11 +91,11 @@ def _iris(doc, side, spec):
 
 
 def draw_lens(doc, k):
-    spec = LENSES[k - 1]
+    style = LENSES[k - 1]
     out = []
     for side in "LR":
         clip = doc.clip(path(str(rig.eye_path(side))))
-        out.append(group(_iris(doc, side, spec), clip_path=clip))
+        out.append(group(_iris(doc, side, style), clip_path=clip))
     return "".join(out)
 
 
@@ -127,53 +127,53 @@ def _lash_stroke(x, y, nx, ny, s, length, curl, width):
     return ribbon([(x, y), mid, end], [(0, width), (0.6, width * 0.6), (1, 0.8)], 6)
 
 
-def _lashes_one(doc, side, spec):
+def _lashes_one(doc, side, style):
     s = rig.SIDE[side]
-    col = spec["color"]
-    lw = spec["line"]
+    col = style["color"]
+    lw = style["line"]
     out = []
     pts = rig.upper_lid(side, 16, lift=lw * 0.45)
     spine = [(x, y) for x, y, _, _ in pts]
     line = ribbon(spine, [(0, lw * 0.8), (0.35, lw), (1, lw * 0.4)], 6)
     out.append(path(str(line), fill=col))
-    if spec.get("wing"):
+    if style.get("wing"):
         ox, oy = spine[0]
-        w = spec["wing"]
+        w = style["wing"]
         p = Path().M(ox - s * 4, oy + lw * 0.6).Q(ox + s * w * 0.5, oy + w * 0.35,
                                                   ox + s * w, oy + w * 0.62)
         p.Q(ox + s * w * 0.45, oy - lw * 0.2, ox - s * 8, oy - lw * 0.5).Z()
         out.append(path(str(p), fill=col))
-    n = spec["n"]
+    n = style["n"]
     for i in range(n):
         t = 0.03 + 0.55 * i / max(1, n - 1)
         idx = int(round(t * 16))
         x, y, nx, ny = pts[idx]
-        length = spec["length"] * (1.0 - 0.45 * t)
-        out.append(path(str(_lash_stroke(x, y, nx, ny, s, length, spec["curl"], 4.2)), fill=col))
-        if spec.get("hearts") and i % 2 == 0:
-            hx = x + (nx + s * 0.3) * length * 0.9 + s * spec["curl"] * length * 0.3
-            hy = y + (ny + 0.25) * length * 0.9 + spec["curl"] * length * 0.1
-            out.append(path(str(heart_path(hx, hy, 6)), fill=spec["hearts"], stroke=col,
+        length = style["length"] * (1.0 - 0.45 * t)
+        out.append(path(str(_lash_stroke(x, y, nx, ny, s, length, style["curl"], 4.2)), fill=col))
+        if style.get("hearts") and i % 2 == 0:
+            hx = x + (nx + s * 0.3) * length * 0.9 + s * style["curl"] * length * 0.3
+            hy = y + (ny + 0.25) * length * 0.9 + style["curl"] * length * 0.1
+            out.append(path(str(heart_path(hx, hy, 6)), fill=style["hearts"], stroke=col,
                             stroke_width=1.5))
-    if spec.get("lower"):
+    if style.get("lower"):
         _, low = rig.eye_curves(side)
         for i in range(4):
             t = 0.08 + 0.16 * i
             x, y = rig.bezier_point(low, t)
             out.append(path(str(Path().M(x, y - 2).Q(x + s * 4, y - 10, x + s * 9, y - 15)),
                             fill="none", stroke=col, stroke_width=3, stroke_linecap="round"))
-    if spec.get("gems"):
+    if style.get("gems"):
         for i in range(5):
             idx = 2 + i * 3
             x, y, nx, ny = pts[idx]
-            out.append(circle(x + nx * lw * 0.6, y + ny * lw * 0.6, 3.6, fill=spec["gems"],
-                              stroke=shade(spec["gems"], 0.4), stroke_width=1.2))
+            out.append(circle(x + nx * lw * 0.6, y + ny * lw * 0.6, 3.6, fill=style["gems"],
+                              stroke=shade(style["gems"], 0.4), stroke_width=1.2))
     return "".join(out)
 
 
-def draw_lash(doc, k, spec=None):
-    spec = spec or LASHES[k - 1]
-    return "".join(_lashes_one(doc, side, spec) for side in "LR")
+def draw_lash(doc, k, style=None):
+    style = style or LASHES[k - 1]
+    return "".join(_lashes_one(doc, side, style) for side in "LR")
 
 
 # Eye shadow --------------------------------------------------------------
@@ -202,11 +202,11 @@ def shadow_shape(side, top=80.0, reach=76.0):
     return p.Z()
 
 
-def _shadow_one(doc, side, spec, rnd):
+def _shadow_one(doc, side, style, rnd):
     ex, ey = rig.EYES[side]
     s = rig.SIDE[side]
     out = []
-    if spec.get("rainbow"):
+    if style.get("rainbow"):
         stops = [(0, "#ff7a9a"), (0.33, "#ffd36b"), (0.66, "#7ee0a0"), (1, "#7ab8ff")]
         if s < 0:
             stops = [(1 - o, c) for o, c in reversed(stops)]
@@ -216,30 +216,30 @@ def _shadow_one(doc, side, spec, rnd):
         m = doc.mask(path(str(shadow_shape(side)), fill=fade))
         out.append(group(path(str(shadow_shape(side)), fill=fill), mask=m))
     else:
-        fill = doc.linear([(0, spec["c1"], 1), (0.3, spec["c1"], 0.9), (0.65, spec["c2"], 0.75),
-                           (1, spec["c2"], 0)], 0, ey + 30, 0, ey + 86, user=True)
+        fill = doc.linear([(0, style["c1"], 1), (0.3, style["c1"], 0.9), (0.65, style["c2"], 0.75),
+                           (1, style["c2"], 0)], 0, ey + 30, 0, ey + 86, user=True)
         out.append(path(str(shadow_shape(side)), fill=fill))
-        outer = doc.radial([(0, spec["c1"], 0.65), (1, spec["c1"], 0)], ex + s * 52, ey + 22, 34,
+        outer = doc.radial([(0, style["c1"], 0.65), (1, style["c1"], 0)], ex + s * 52, ey + 22, 34,
                            user=True)
         out.append(path(str(shadow_shape(side)), fill=outer))
-    if spec.get("glitter"):
+    if style.get("glitter"):
         for _ in range(16):
             x = ex + rnd.uniform(-48, 58) * s
             y = ey + 44 + rnd.uniform(-2, 14) - abs(x - ex) * 0.18
-            out.append(circle(x, y, rnd.uniform(1.4, 3.0), fill=spec["glitter"]))
-    if spec.get("stars"):
+            out.append(circle(x, y, rnd.uniform(1.4, 3.0), fill=style["glitter"]))
+    if style.get("stars"):
         for j in range(3):
             x = ex + s * (-26 + 30 * j)
             y = ey + 56 - abs(-26 + 30 * j) * 0.2
-            out.append(path(str(smooth(star_pts(x, y, 8, 3.4), tension=0)), fill=spec["stars"],
-                            stroke=shade(spec["c1"], 0.3), stroke_width=1.2))
+            out.append(path(str(smooth(star_pts(x, y, 8, 3.4), tension=0)), fill=style["stars"],
+                            stroke=shade(style["c1"], 0.3), stroke_width=1.2))
     return "".join(out)
 
 
 def draw_shadow(doc, k):
-    spec = SHADOWS[k - 1]
+    style = SHADOWS[k - 1]
     rnd = random.Random(100 + k)
-    return "".join(_shadow_one(doc, side, spec, rnd) for side in "LR")
+    return "".join(_shadow_one(doc, side, style, rnd) for side in "LR")
 
 
 # Eyebrows ----------------------------------------------------------------
@@ -267,23 +267,22 @@ def brow_spine(side, arch=0.0):
 
 def brow_centre_y(side, x, arch=0.0):
     """Height of the brow's middle line at x (used to seat stray hairs)."""
-    from .svg import sample_spline
     pts = sample_spline(brow_spine(side, arch), 16)
     best = min(pts, key=lambda p: abs(p[0] - x))
     return best[1]
 
 
-def _brow_one(doc, side, spec, rnd):
+def _brow_one(doc, side, style, rnd):
     s = rig.SIDE[side]
-    col = spec["color"]
-    spine = brow_spine(side, spec["arch"])
-    w = spec["w"]
+    col = style["color"]
+    spine = brow_spine(side, style["arch"])
+    w = style["w"]
     out = []
     g = doc.linear([(0, tint(col, 0.15)), (1, shade(col, 0.15))], 0, 0, 1, 0)
-    body = ribbon(spine, [(0, w * 0.95), (0.45, w), (0.8, w * 0.6), (1, w * 0.22)], 8)
-    if spec.get("feather"):
+    body = ribbon(spine, [(0, w * 0.55), (0.12, w * 0.95), (0.45, w), (0.8, w * 0.6),
+                          (1, w * 0.22)], 8)
+    if style.get("feather"):
         out.append(path(str(body), fill=col, fill_opacity=0.55))
-        from .svg import sample_spline
         pts = sample_spline(spine, 8)
         for j in range(2, len(pts) - 1):
             x, y = pts[j]
@@ -295,25 +294,24 @@ def _brow_one(doc, side, spec, rnd):
                             stroke_linecap="round"))
     else:
         out.append(path(str(body), fill=g))
-    if spec.get("gem"):
+    if style.get("gem"):
         x, y = spine[-1]
-        out.append(circle(x - s * 2, y - 14, 6, fill=spec["gem"], stroke=shade(col, 0.2),
+        out.append(circle(x - s * 2, y - 14, 6, fill=style["gem"], stroke=shade(col, 0.2),
                           stroke_width=2))
         out.append(circle(x - s * 4, y - 12, 2, fill="#ffffff"))
-    if spec.get("sparkle"):
+    if style.get("sparkle"):
+        pts = sample_spline(spine, 8)
         for t in (0.2, 0.5, 0.8):
-            from .svg import sample_spline
-            pts = sample_spline(spine, 8)
             x, y = pts[int(t * (len(pts) - 1))]
             out.append(path(str(smooth(star_pts(x, y + 1, 6, 2.2, 4), tension=0)),
-                            fill=spec["sparkle"]))
+                            fill=style["sparkle"]))
     return "".join(out)
 
 
 def draw_brow(doc, k):
-    spec = BROWS[k - 1]
+    style = BROWS[k - 1]
     rnd = random.Random(200 + k)
-    return "".join(_brow_one(doc, side, spec, rnd) for side in "LR")
+    return "".join(_brow_one(doc, side, style, rnd) for side in "LR")
 
 
 # Lips --------------------------------------------------------------------
@@ -357,37 +355,37 @@ def lip_paths(shape):
 
 
 def draw_lips(doc, k):
-    spec = LIPS[k - 1]
+    style = LIPS[k - 1]
     x, y = rig.LIPS
-    up, lo, lc, rc = lip_paths(spec["shape"])
-    line = shade(spec["top"], 0.45)
-    if spec.get("ombre"):
-        tf = doc.radial([(0, spec["bottom"]), (1, spec["top"])], 0.5, 0.9, 0.7)
-        bf = doc.radial([(0, spec["bottom"]), (1, spec["top"])], 0.5, 0.1, 0.7)
+    up, lo, lc, rc = lip_paths(style["shape"])
+    line = shade(style["top"], 0.45)
+    if style.get("ombre"):
+        tf = doc.radial([(0, style["bottom"]), (1, style["top"])], 0.5, 0.9, 0.7)
+        bf = doc.radial([(0, style["bottom"]), (1, style["top"])], 0.5, 0.1, 0.7)
     else:
-        tf = doc.linear([(0, tint(spec["top"], 0.1)), (1, spec["top"])], 0, 0, 0, 1)
-        bf = doc.linear([(0, spec["bottom"]), (1, shade(spec["bottom"], 0.12))], 0, 0, 0, 1)
+        tf = doc.linear([(0, tint(style["top"], 0.1)), (1, style["top"])], 0, 0, 0, 1)
+        bf = doc.linear([(0, style["bottom"]), (1, shade(style["bottom"], 0.12))], 0, 0, 0, 1)
     out = [path(str(lo), fill=bf, stroke=line, stroke_width=3, stroke_linejoin="round"),
            path(str(up), fill=tf, stroke=line, stroke_width=3, stroke_linejoin="round")]
     out.append(path(str(Path().M(*lc).Q(x - 20, y - 4, x, y - 2).Q(x + 20, y - 4, *rc)),
-                    fill="none", stroke=shade(spec["top"], 0.55), stroke_width=3.5,
+                    fill="none", stroke=shade(style["top"], 0.55), stroke_width=3.5,
                     stroke_linecap="round"))
-    if spec.get("gloss") or spec.get("ombre"):
+    if style.get("gloss") or style.get("ombre"):
         out.append(ellipse(x - 10, y - 13, 13, 4.5, rot=-6, fill="#ffffff", fill_opacity=0.75))
         out.append(ellipse(x + 14, y + 14, 6, 2.5, fill="#ffffff", fill_opacity=0.6))
     else:
         out.append(ellipse(x - 8, y - 13, 10, 3.5, fill="#ffffff", fill_opacity=0.45))
-    if spec.get("glitter"):
+    if style.get("glitter"):
         rnd = random.Random(300 + k)
         for _ in range(18):
             gx = x + rnd.uniform(-30, 30)
             gy = y + rnd.uniform(-16, 14)
-            out.append(circle(gx, gy, rnd.uniform(1.1, 2.4), fill=spec["glitter"]))
-    if spec.get("stars"):
+            out.append(circle(gx, gy, rnd.uniform(1.1, 2.4), fill=style["glitter"]))
+    if style.get("stars"):
         out.append(path(str(smooth(star_pts(x + 24, y - 12, 6, 2.4, 4), tension=0)),
-                        fill=spec["stars"]))
+                        fill=style["stars"]))
         out.append(path(str(smooth(star_pts(x - 20, y + 12, 5, 2, 4), tension=0)),
-                        fill=spec["stars"]))
+                        fill=style["stars"]))
     return "".join(out)
 
 
@@ -407,13 +405,13 @@ BLUSHES = [
 ]
 
 
-def _blush_one(doc, side, spec, rnd):
+def _blush_one(doc, side, style, rnd):
     cx, cy = rig.CHEEKS[side]
-    sz = spec.get("size", 1.0)
-    col = spec["color"]
+    sz = style.get("size", 1.0)
+    col = style["color"]
     g = doc.radial([(0, col, 0.78), (0.55, col, 0.45), (1, col, 0)])
     out = [ellipse(cx, cy, 58 * sz, 36 * sz, fill=g)]
-    motif = spec.get("motif")
+    motif = style.get("motif")
     if motif == "hearts":
         for dx, dy, s in ((-16, 4, 9), (14, -6, 7)):
             out.append(path(str(heart_path(cx + dx, cy + dy, s)), fill=shade(col, 0.05),
@@ -440,6 +438,6 @@ def _blush_one(doc, side, spec, rnd):
 
 
 def draw_blush(doc, k):
-    spec = BLUSHES[k - 1]
+    style = BLUSHES[k - 1]
     rnd = random.Random(400 + k)
-    return "".join(_blush_one(doc, side, spec, rnd) for side in "LR")
+    return "".join(_blush_one(doc, side, style, rnd) for side in "LR")

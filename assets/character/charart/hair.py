@@ -8,8 +8,8 @@ ornaments are drawn over the head.
 import math
 
 from . import rig
-from .svg import (Path, circle, ellipse, ellipse_pts, group, heart_path, mix, path, ribbon,
-                  sample_spline, shade, smooth, star_pts, tint)
+from .svg import (Path, circle, ellipse, ellipse_pts, group, path, ribbon, sample_spline, shade,
+                  smooth, star_pts, tint)
 
 CX = rig.CX
 
@@ -29,8 +29,6 @@ STYLES = [
     dict(name="flower crown", color="#245a8a", cap="middle", back="waves", length=-200,
          front=("L", "R"), ornament="flower_crown"),
 ]
-
-NATURAL = STYLES[0]["color"]
 
 
 def colours(base):

@@ -251,20 +251,27 @@ def _band_points(half, depth, n=11):
     return pts
 
 
-def draw_bracelet(doc, k):
+def draw_bracelet_back(doc, k):
+    """The far side of the band, for showing a bracelet on its own."""
+    return group(draw_bracelet(doc, k, depth=-14), opacity=0.6)
+
+
+def draw_bracelet(doc, k, depth=12):
     kind = BRACELETS[k - 1]
     (cx, cy), al, ac = wrist_frame()
     out = []
+    if depth < 0 and kind not in ("pearls", "rainbow", "coral_beads", "bangle", "crystal"):
+        kind = "plain_" + kind
     if kind in ("pearls", "rainbow", "coral_beads"):
         cols = {"pearls": ["#fbf6ff"], "rainbow": ["#ff5b7a", "#ffe14d", "#5fd66b", "#3fb6ff",
                                                     "#a07aff"],
                 "coral_beads": ["#ff6a5a", "#ffa06a"]}[kind]
         r = 15 if kind != "coral_beads" else 18
-        for j, (x, y) in enumerate(_band_points(42, 12, 6 if kind == "coral_beads" else 7)):
+        for j, (x, y) in enumerate(_band_points(42, depth, 6 if kind == "coral_beads" else 7)):
             out.append(_pearl(x, y, r, cols[j % len(cols)]))
     elif kind in ("bangle", "crystal"):
         col = GOLD if kind == "bangle" else "#8fd8ff"
-        pts = _band_points(44, 14, 9)
+        pts = _band_points(44, depth * 1.15, 9)
         band = smooth(pts, closed=False)
         out.append(path(str(band), fill="none", stroke=shade(col, 0.5), stroke_width=24,
                         stroke_linecap="round"))
@@ -279,15 +286,19 @@ def draw_bracelet(doc, k):
             x, y = pts[len(pts) // 2]
             out.append(_gem(x, y, 10, "#ff5fa8"))
     else:
+        plain = kind.startswith("plain_")
+        kind = kind.replace("plain_", "")
         col = {"shell_charm": GOLD, "starfish_charm": SILVER, "heart_charm": GOLD,
                "flowers": "#5fcf86", "ribbon": "#ff7ab8"}[kind]
-        pts = _band_points(42, 12, 9)
+        pts = _band_points(42, depth, 9)
         band = smooth(pts, closed=False)
         w = 16 if kind in ("flowers", "ribbon") else 9
         out.append(path(str(band), fill="none", stroke=shade(col, 0.5), stroke_width=w + 6,
                         stroke_linecap="round"))
         out.append(path(str(band), fill="none", stroke=col, stroke_width=w,
                         stroke_linecap="round"))
+        if plain:
+            return "".join(out)
         x, y = pts[len(pts) // 2]
         hx, hy = x + al[0] * 40, y + al[1] * 40
         if kind == "shell_charm":

@@ -71,11 +71,11 @@ class Canvas:
 
 
 # Base characters and face pieces
-DRESS_CHARACTER = Canvas(DRESS, 408.958588, 685.714722, 330, 430)
+DRESS_CHARACTER = Canvas(DRESS, 408.958588, 685.714722, 400, 430)
 DRESS_EYES = Canvas(DRESS, 412.952057, 826.483459, 76, 32)
 DRESS_LIPS = Canvas(DRESS, 411.953674, 788.545776, 34, 24)
-MAKEUP_CHARACTER = Canvas(MAKEUP, 365.0, 523.0, 768, 1000)
-SPA_CHARACTER = Canvas(SPA, 381.004486, 474.062347, 768, 948)
+MAKEUP_CHARACTER = Canvas(MAKEUP, 365.0, 523.0, 806, 1046)
+SPA_CHARACTER = Canvas(SPA, 381.004486, 474.062347, 774, 948)
 MENU_CHARACTER = Canvas(MENU, 361.037323, 398.186951, 560, 800)
 
 # Worn items, one canvas per category (all ten items share it)
@@ -106,10 +106,10 @@ SPA_TOWEL = Canvas(SPA, 369.0242, 819.494934, 600, 330)
 SPA_FACE_LAYER = Canvas(SPA, 383.001221, 578.890137, 520, 520)
 SPA_BLACKHEADS = Canvas(SPA, 377.011047, 533.963989, 100, 64)
 SPA_BROW_HAIRS = {
-    "Hair-1_Left-Eye-Brow'.png": Canvas(SPA, 302.134033, 688.709717, 36, 76),
-    "hair-3_Left-Eye-Brow.png": Canvas(SPA, 246.225861, 698.693359, 36, 76),
-    "Hair-3_Right-Eye-Brow.png": Canvas(SPA, 501.806061, 699.691711, 36, 76, rotate=180.0),
-    "Hair-1_Right-Wyw-Brow.png": Canvas(SPA, 445.897919, 699.554016, 36, 76),
+    "Hair-1_Left-Eye-Brow'.png": Canvas(SPA, 302.134033, 688.709717, 50, 80),
+    "hair-3_Left-Eye-Brow.png": Canvas(SPA, 246.225861, 698.693359, 50, 80),
+    "Hair-3_Right-Eye-Brow.png": Canvas(SPA, 501.806061, 699.691711, 50, 80, rotate=180.0),
+    "Hair-1_Right-Wyw-Brow.png": Canvas(SPA, 445.897919, 699.554016, 50, 80),
 }
 SPA_PIMPLES = [
     (253.214417, 550.714722), (296.14389, 440.831116), (496.814331, 550.729431),

@@ -29,7 +29,6 @@ SHOULDERS = {"L": (142.0, 214.0), "R": (586.0, 214.0)}
 WRIST_L = (-249.0, -628.0)
 ELBOW_L = (-52.0, -205.0)
 HOLD_HAND = (1132.0, 258.0)
-HIP_Y = -300.0
 
 OW = 7.0  # outline width of the body
 
@@ -108,16 +107,6 @@ def trunk_points():
 
 def trunk_path():
     return smooth(trunk_points())
-
-
-def trunk_half_width(y):
-    """Half-width of the trunk at height y (for tops that follow the body)."""
-    pts = TRUNK_HALF[5:]
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-        if y1 <= y <= y0:
-            t = (y0 - y) / (y0 - y1)
-            return CX - (x0 + (x1 - x0) * t)
-    return CX - pts[-1][0]
 
 
 # Arms --------------------------------------------------------------------
@@ -389,7 +378,3 @@ def draw_closed_eye(doc, side):
     out += path(str(Path().M(ex + s * 30, ey + 34).Q(ex, ey + 46, ex - s * 34, ey + 28)),
                 fill="none", stroke=SKIN_SHADE, stroke_width=4, stroke_linecap="round")
     return out
-
-
-def head_group(pose, body):
-    return group(body, transform=head_transform(pose))

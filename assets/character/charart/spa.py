@@ -48,12 +48,12 @@ def draw_closed_eyes(doc):
 def draw_stray_hair(doc, x, y):
     """One stray hair hanging from the brow above the rig point (x, y)."""
     side = "L" if x < CX else "R"
-    spec = face_items.BROWS[BROW - 1]
-    root_y = face_items.brow_centre_y(side, x, spec["arch"])
+    style = face_items.BROWS[BROW - 1]
+    root_y = face_items.brow_centre_y(side, x, style["arch"])
     s = -1 if side == "L" else 1
-    tip = (x + s * 10, root_y - spec["w"] - 18)
-    spine = [(x - s * 2, root_y + 2), (x + s * 5, root_y - spec["w"] - 6), tip]
-    col = shade(spec["color"], 0.25)
+    tip = (x + s * 14, root_y - style["w"] - 24)
+    spine = [(x - s * 2, root_y - 2), (x - s * 3, root_y - style["w"] - 8), tip]
+    col = shade(style["color"], 0.25)
     return (path(str(ribbon(spine, [(0, 3.4), (0.7, 2.8), (1, 1.2)], 6)), fill=col)
             + circle(tip[0], tip[1], 1.6, fill=col))
 
@@ -91,8 +91,8 @@ def draw_drop():
 
 def under_towel(doc):
     """Clip that keeps a face layer below the towel's rolled edge (the layers lie over it)."""
-    edge = Path().M(80, TOWEL_EDGE[0] - 8).Q(CX, TOWEL_EDGE[1] - 8, 648, TOWEL_EDGE[0] - 8)
-    edge.L(648, 300).L(80, 300).Z()
+    lo, hi = TOWEL_EDGE[0] - 10, TOWEL_EDGE[1] - 10
+    edge = Path().M(60, lo).L(142, lo).Q(CX, hi, 586, lo).L(668, lo).L(668, 300).L(60, 300).Z()
     return doc.clip(path(str(edge)))
 
 

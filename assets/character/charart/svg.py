@@ -76,15 +76,6 @@ def smooth(points, closed=True, tension=1 / 6):
     return p
 
 
-def poly(points, closed=True):
-    p = Path().M(*points[0])
-    for q in points[1:]:
-        p.L(*q)
-    if closed:
-        p.Z()
-    return p
-
-
 def _bez(p0, c1, c2, p1, t):
     u = 1 - t
     return (
@@ -241,10 +232,6 @@ def shade(c, t):
 
 def tint(c, t):
     return mix(c, "#ffffff", t)
-
-
-def outline_of(c):
-    return shade(c, 0.5)
 
 
 class Doc:

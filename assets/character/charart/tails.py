@@ -135,14 +135,14 @@ def _belt(kind, col):
 
 
 def draw_tail(doc, k, bend=0.0):
-    spec = TAILS[k - 1]
-    col = spec["color"]
+    style = TAILS[k - 1]
+    col = style["color"]
     line = shade(col, 0.5)
     body_pts = body_points(bend)
     sp = spine(bend)
     root = sp[-1]
     ang = bend * 16
-    fin_pts = fin_shape(spec["fin"], (root[0], root[1] + 30), ang)
+    fin_pts = fin_shape(style["fin"], (root[0], root[1] + 30), ang)
     fin = smooth(fin_pts)
     body = smooth(body_pts[::2] if len(body_pts) > 60 else body_pts)
     # scalloped waist over the hips
@@ -156,7 +156,7 @@ def draw_tail(doc, k, bend=0.0):
     out.append(path(str(fin), fill=_fin_fill(doc, col), stroke=line, stroke_width=7,
                     stroke_linejoin="round"))
     out.append(_fin_ribs(fin_pts, (root[0], root[1] + 20), col))
-    if spec.get("frills"):
+    if style.get("frills"):
         for s in (-1, 1):
             fr = [(CX + s * 150, -520), (CX + s * 300, -600), (CX + s * 330, -760),
                   (CX + s * 240, -720), (CX + s * 270, -860), (CX + s * 160, -760)]
@@ -169,7 +169,7 @@ def draw_tail(doc, k, bend=0.0):
     clip = doc.clip(shapes)
     shape = "M-2000,2000 L3000,2000 L3000,-4000 L-2000,-4000 Z"
     deco = []
-    pattern = spec["pattern"]
+    pattern = style["pattern"]
     if pattern == "scales":
         deco.append(path(shape, fill=scale_pattern(doc, col)))
     elif pattern == "rainbow":
@@ -209,5 +209,5 @@ def draw_tail(doc, k, bend=0.0):
     deco.append(path(str(ribbon(hl, [(0, 18), (0.5, 26), (1, 6)], 8)), fill="#ffffff",
                      fill_opacity=0.28))
     out.append(group("".join(deco), clip_path=clip))
-    out.append(_belt(spec.get("belt"), col))
+    out.append(_belt(style.get("belt"), col))
     return "".join(out)

@@ -3,8 +3,7 @@
 import math
 
 from . import rig
-from .svg import (Path, circle, ellipse, group, heart_path, path, ribbon, shade, smooth, star_pts,
-                  tint)
+from .svg import Path, circle, ellipse, group, path, ribbon, shade, smooth, star_pts, tint
 
 CX = rig.CX
 
@@ -48,16 +47,6 @@ def _edge(p, col, w=LW):
                 stroke_linecap="round", stroke_linejoin="round")
 
 
-def _scallop_edge(x0, x1, y, n, depth):
-    """Open path of downward scallops from x0 to x1 at height y."""
-    p = Path().M(x0, y)
-    step = (x1 - x0) / n
-    for i in range(n):
-        xa = x0 + step * i
-        p.Q(xa + step / 2, y - depth * 2, xa + step, y)
-    return p
-
-
 def _shell(doc, cx, cy, w, h, col, flip=False):
     fill = doc.radial([(0, tint(col, 0.5)), (0.7, col), (1, shade(col, 0.2))], 0.5, 1.0, 1.0)
     line = shade(col, 0.5)
@@ -97,8 +86,8 @@ def _pearl(cx, cy, r):
 
 
 def draw_top(doc, k):
-    spec = TOPS[k - 1]
-    kind, col = spec["kind"], spec["color"]
+    style = TOPS[k - 1]
+    kind, col = style["kind"], style["color"]
     line = shade(col, 0.5)
     out = []
     if kind == "shells":

@@ -216,18 +216,6 @@ def red_star():
     return doc
 
 
-def pimple_dot():
-    # 44 x 44: small on the face, yet boxes of 44 (the pimple remover's
-    # marker against each pimple) forgive a child's aim by almost a pimple.
-    doc = Svg(44, 44)
-    halo = doc.rad([(0, "#ff6f7a", 0.75), (0.6, "#ff8f96", 0.45), (1, "#ffb3b8", 0)])
-    doc.add(circle(22, 22, 21, halo))
-    doc.add(circle(22, 23, 9.5, doc.rad([(0, "#ffe0d8"), (0.5, "#ff7a7f"), (1, "#d84a5a")],
-                                        cx=0.4, cy=0.35), "#b8404f", 2))
-    doc.add(circle(19, 19.5, 3, "#ffffff", extra='opacity="0.9"'))
-    return doc
-
-
 def images():
     return [
         ("Soap-use.png", tool(160, 120, draw_soap)),
@@ -242,5 +230,6 @@ def images():
         ("Stemer.png", tool(180, 210, draw_steamer)),
         ("Right Cuce Use.png", tool(104, 104, draw_cucumber)),
         ("1471709227_Star Red.png", red_star),
-        ("Pimple-Dots'.png", pimple_dot),
+        # "Pimple-Dots'.png" is the character family's: the same image is the
+        # pimple on her face and the remover's hidden marker.
     ]
