@@ -141,7 +141,7 @@ void BM_SoftwareRender10kSprites_Engine(benchmark::State& state) {
         engineFrame(*renderer, world.scene);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_SoftwareRender10kSprites_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRender10kSprites_Engine)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_SoftwareRender10kSprites_BareRenderGeometry(benchmark::State& state) {
     SpriteScene world;
@@ -151,7 +151,9 @@ void BM_SoftwareRender10kSprites_BareRenderGeometry(benchmark::State& state) {
         bare.frame(quads);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_SoftwareRender10kSprites_BareRenderGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRender10kSprites_BareRenderGeometry)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // Both, frame by frame in turn, so they share the machine's state; the
 // counter `ratio` is engine time over bare time (target: at most 1.25).
@@ -176,7 +178,7 @@ void BM_SoftwareRender10kSprites_SideBySide(benchmark::State& state) {
     state.counters["bare_ms"] = bareSeconds / n * 1e3;
     state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_SoftwareRender10kSprites_SideBySide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRender10kSprites_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // What the engine adds before any pixel: transforms, ordering, quads.
 void BM_Visit10kSprites_NullRenderer(benchmark::State& state) {

@@ -25,7 +25,11 @@ public:
     virtual const char* typeName() const { return "Action"; }
 
 protected:
+    friend class ActionManager;
     Node* target_ = nullptr;
+    // The action that this one's next step runs, when it drives another
+    // (repeats, sequences, easings); the manager fetches it from memory early.
+    Action* driven_ = nullptr;
     int tag_ = -1;
 };
 

@@ -33,17 +33,23 @@ const ActionManager::Target* ActionManager::find(const Node* node) const {
     return it == index_.end() ? nullptr : &targets_[it->second];
 }
 
+bool ActionManager::isRunning(const Action* action) const {
+    const Target* target = action->getTarget() ? find(action->getTarget()) : nullptr;
+    if (!target) return false;
+    for (const Slot& slot : target->slots) {
+        if (slot.action == action) return true;
+    }
+    return false;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    // An action runs on one node at a time; asking again changes nothing.
+    if (!action || !target || isRunning(action)) return;
     Target* entry = find(target);
     if (!entry) {
         index_.emplace(target, uint32_t(targets_.size()));
         entry = &targets_.emplace_back();
         entry->node = target;
-    } else {
-        for (const Slot& slot : entry->slots) {
-            if (slot.action == action) return;  // already running here
-        }
     }
     // The caller knows whether the node runs right now.
     entry->paused = paused;
@@ -178,44 +184,61 @@ void ActionManager::compactTargets() {
     deadTargets_ = 0;
 }
 
-void ActionManager::prefetchAhead(size_t i) const {
-    // A big scene's actions and nodes lie all over the heap; asking for them a
-    // few targets early hides most of the waiting for memory.
-    constexpr size_t kSlotsAhead = 8, kActionsAhead = 4;
-    if (i + kSlotsAhead < targets_.size()) __builtin_prefetch(targets_[i + kSlotsAhead].slots.data());
-    if (i + kActionsAhead < targets_.size()) {
-        const Target& ahead = targets_[i + kActionsAhead];
-        const char* node = reinterpret_cast<const char*>(ahead.node);
-        for (int line = 0; line < 4; ++line) __builtin_prefetch(node + line * 64);
-        for (const Slot& slot : ahead.slots) {
-            __builtin_prefetch(slot.action);
-            __builtin_prefetch(reinterpret_cast<const char*>(slot.action) + 64);
-        }
-    }
+namespace {
+constexpr size_t kSlotsAhead = 8, kActionsAhead = 4;
+
+inline __attribute__((always_inline)) void prefetchLines(const void* object, int lines) {
+    const char* at = static_cast<const char*>(object);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(at + line * 64);
 }
+}  // namespace
 
 void ActionManager::update(float dt) {
     markClockAdvanced();
     const uint64_t frame = frame_;
     inUpdate_ = true;
-    // Indices, not references: any step may add targets or slots.
+    // Any step may add targets or slots (moving them) or remove some (leaving
+    // holes), so entries are found again by index after each step.
     for (size_t i = 0; i < targets_.size(); ++i) {
-        prefetchAhead(i);
-        if (!targets_[i].node || targets_[i].paused) continue;
-        const size_t count = targets_[i].slots.size();
-        for (size_t k = 0; k < count; ++k) {
-            Target& target = targets_[i];
-            if (!target.node || target.paused || k >= target.slots.size()) break;
-            Slot& slot = target.slots[k];
-            Action* action = slot.action;
-            if (!action) continue;
-            action->step(slot.addedInFrame == frame ? 0.f : dt);
-            Target& after = targets_[i];
-            if (k < after.slots.size() && after.slots[k].action == action && action->isDone()) {
-                removeSlot(after, k);
+        // A big scene's actions and nodes lie all over the heap; asking for
+        // them a few targets early hides most of the waiting for memory.
+        // (Written inline: as a function of its own the compiler may judge it
+        // free of effects and drop the call.)
+        if (i + kSlotsAhead < targets_.size()) {
+            __builtin_prefetch(targets_[i + kSlotsAhead].slots.data());
+        }
+        if (i + kActionsAhead < targets_.size()) {
+            const Target& ahead = targets_[i + kActionsAhead];
+            prefetchLines(ahead.node, 3);
+            for (const Slot& slot : ahead.slots) prefetchLines(slot.action, 2);
+        }
+        // Then what those actions drive, as soon as the drivers are at hand.
+        if (i + 2 < targets_.size()) {
+            for (const Slot& slot : targets_[i + 2].slots) {
+                if (slot.action && slot.action->driven_) prefetchLines(slot.action->driven_, 2);
             }
         }
-        if (targets_[i].holes) compactSlots(targets_[i]);
+        if (i + 1 < targets_.size()) {
+            for (const Slot& slot : targets_[i + 1].slots) {
+                const Action* driven = slot.action ? slot.action->driven_ : nullptr;
+                if (driven && driven->driven_) prefetchLines(driven->driven_, 2);
+            }
+        }
+        Target* target = &targets_[i];
+        if (!target->node || target->paused) continue;
+        for (size_t k = 0, count = target->slots.size(); k < count; ++k) {
+            Action* action = target->slots[k].action;
+            if (!action) continue;
+            action->step(target->slots[k].addedInFrame == frame ? 0.f : dt);
+            target = &targets_[i];
+            if (!target->node) break;  // its node went away
+            if (target->slots[k].action == action && action->isDone()) {
+                removeSlot(*target, k);
+                if (!target->node) break;
+            }
+            if (target->paused) break;
+        }
+        if (target->holes) compactSlots(*target);
     }
     inUpdate_ = false;
     clockAdvanced_ = false;

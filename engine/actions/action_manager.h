@@ -43,11 +43,11 @@ private:
     };
     Target* find(const Node* node);
     const Target* find(const Node* node) const;
+    bool isRunning(const Action* action) const;
     void removeSlot(Target& target, size_t index);
     void dispose(Action* action);
     static void compactSlots(Target& target);
     void compactTargets();
-    void prefetchAhead(size_t index) const;
 
     std::vector<Target> targets_;  // in order of first action: stable update order
     std::unordered_map<const Node*, uint32_t> index_;  // node -> position in targets_

@@ -31,6 +31,7 @@ EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
     if (!ease) return nullptr;
     action->retain();
     ease->inner_ = action;
+    ease->driven_ = action;
     return ease;
 }
 
@@ -64,6 +65,7 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
     if (!ease) return nullptr;
     action->retain();
     ease->inner_ = action;
+    ease->driven_ = action;
     return ease;
 }
 

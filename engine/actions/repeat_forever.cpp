@@ -10,6 +10,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!repeat) return nullptr;
     action->retain();
     repeat->inner_ = action;
+    repeat->driven_ = action;
     repeat->initWithDuration(action->getDuration());
     return repeat;
 }

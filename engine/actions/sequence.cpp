@@ -25,15 +25,16 @@ Sequence::~Sequence() {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = 0;
+    currentAction_ = actions_.empty() ? nullptr : actions_[0];
+    driven_ = currentAction_;
     currentStarted_ = false;
 }
 
 void Sequence::step(float dt) {
-    if (isDone()) return;
+    if (!currentAction_ || !target_) return;
     elapsed_ += dt;
     float left = dt;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* action = actions_[current_];
+    while (FiniteTimeAction* action = currentAction_) {
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
@@ -44,6 +45,8 @@ void Sequence::step(float dt) {
         left = action->getLeftover();
         action->stop();
         ++current_;
+        currentAction_ = current_ < actions_.size() ? actions_[current_] : nullptr;
+        driven_ = currentAction_;
         currentStarted_ = false;
     }
     leftover_ = left;
@@ -52,7 +55,7 @@ void Sequence::step(float dt) {
 bool Sequence::isDone() const { return current_ >= actions_.size(); }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (currentAction_ && currentStarted_) currentAction_->stop();
     ActionInterval::stop();
 }
 

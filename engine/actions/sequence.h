@@ -26,6 +26,7 @@ public:
 private:
     std::vector<FiniteTimeAction*> actions_;  // retained
     size_t current_ = 0;
+    FiniteTimeAction* currentAction_ = nullptr;  // actions_[current_], kept at hand
     bool currentStarted_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/actions/action.h"
 #include "engine/actions/action_manager.h"
@@ -34,9 +35,12 @@ bool drawsBefore(const Node* l, const Node* r) {
 
 }  // namespace
 
+// Tag to the first child with it, kept up to date as children come, go and
+// change tags. A tag whose first holder left is `unknown` until a lookup
+// searches for it again, so no change ever costs a full rebuild.
 struct Node::TagIndex {
-    std::unordered_map<int, Node*> first;  // first child in order of addition
-    bool stale = true;
+    std::unordered_map<int, Node*> first;
+    std::unordered_set<int> unknown;
 };
 
 Node::Node() = default;
@@ -152,8 +156,9 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const {
 
 void Node::setTag(int tag) {
     if (tag == tag_) return;
+    if (parent_) parent_->forgetChildTag(this);
     tag_ = tag;
-    if (parent_ && parent_->tagIndex_) parent_->tagIndex_->stale = true;
+    if (parent_) parent_->learnChildTag(this);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -189,6 +194,7 @@ void Node::insertChild(Node* child, int z, int tag) {
     child->z_ = z;
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
+    child->addition_ = child->arrival_;
     children_.push_back(child);
     // The newest child has the highest arrival, so it goes last unless its z
     // is lower than the last one's: only then must the order be rebuilt.
@@ -197,14 +203,22 @@ void Node::insertChild(Node* child, int z, int tag) {
     } else {
         drawOrderDirty_ = true;
     }
-    if (tagIndex_ && !tagIndex_->stale) tagIndex_->first.try_emplace(tag, child);
+    learnChildTag(child);
     if (running_) child->onEnter();
 }
 
 void Node::forgetChildTag(Node* child) {
-    if (!tagIndex_ || tagIndex_->stale) return;
+    if (!tagIndex_) return;
     auto it = tagIndex_->first.find(child->tag_);
-    if (it != tagIndex_->first.end() && it->second == child) tagIndex_->stale = true;
+    if (it == tagIndex_->first.end() || it->second != child) return;
+    tagIndex_->first.erase(it);
+    tagIndex_->unknown.insert(child->tag_);
+}
+
+void Node::learnChildTag(Node* child) {
+    if (!tagIndex_ || tagIndex_->unknown.count(child->tag_)) return;
+    auto [it, added] = tagIndex_->first.try_emplace(child->tag_, child);
+    if (!added && child->addition_ < it->second->addition_) it->second = child;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -247,12 +261,19 @@ Node* Node::getChildByTag(int tag) const {
         }
         return nullptr;
     }
-    if (!tagIndex_) tagIndex_ = std::make_unique<TagIndex>();
-    if (tagIndex_->stale) {
-        tagIndex_->first.clear();
+    if (!tagIndex_) {
+        tagIndex_ = std::make_unique<TagIndex>();
         for (Node* child : children_)
             tagIndex_->first.try_emplace(child->tag_, child);
-        tagIndex_->stale = false;
+    }
+    if (tagIndex_->unknown.erase(tag)) {
+        for (Node* child : children_) {
+            if (child->tag_ == tag) {
+                tagIndex_->first.emplace(tag, child);
+                return child;
+            }
+        }
+        return nullptr;
     }
     auto it = tagIndex_->first.find(tag);
     return it == tagIndex_->first.end() ? nullptr : it->second;

@@ -173,6 +173,7 @@ private:
     void markTransformDirty() { transformDirty_ = true; }
     void sortChildrenIfNeeded() const;
     void forgetChildTag(Node* child);
+    void learnChildTag(Node* child);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -188,6 +189,7 @@ private:
     int tag_ = kInvalidTag;
     int z_ = 0;
     uint64_t arrival_ = 0;
+    uint64_t addition_ = 0;  // when it was added to its parent (z changes keep it)
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // in order of addition

@@ -131,14 +131,18 @@ TEST_F(ActionManagerTest, AnActionStartedByATimerRunsFromTheEndOfThatFrame) {
     EXPECT_FLOAT_EQ(starter->getPositionX(), 60);
 }
 
-TEST_F(ActionManagerTest, RunningTheSameActionTwiceOnANodeRunsItOnce) {
+TEST_F(ActionManagerTest, ARunningActionIsNotStartedAgainOnThisOrAnotherNode) {
     Node* node = addNode();
+    Node* other = addNode();
     Action* move = MoveBy::create(1, Vec2(60, 0));
     node->runAction(move);
     node->runAction(move);
+    other->runAction(move);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
     frames(60);
     EXPECT_NEAR(node->getPositionX(), 60, 1e-3);
+    EXPECT_EQ(other->getPositionX(), 0);
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ TEST_P(ChildByTagTest, FirstAddedWinsThroughRemovalsAndRetagging) {
     children[1]->setTag(100);
     EXPECT_EQ(parent->getChildByTag(100), children[1]);
     EXPECT_EQ(parent->getChildByTag(101), children[half + 1]);
+    // One added later, or moved in z, does not take it from an earlier one.
+    children[1]->setLocalZOrder(-3);
+    children[half + 2]->setTag(100);
+    EXPECT_EQ(parent->getChildByTag(100), children[1]);
+    children[1]->setTag(5);
+    EXPECT_EQ(parent->getChildByTag(100), children[half]);
+    children[1]->setTag(100);
 
     // A new child with a known tag does not displace the first one.
     Node* late = Node::create();
