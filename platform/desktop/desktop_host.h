@@ -44,8 +44,8 @@ public:
     DesktopHost(HostConfig config, HostSurroundings& surroundings)
         : config_(std::move(config)), surroundings_(surroundings) {}
 
-    bool getStaticMethodInfo(host::MethodInfo& info, const char* classPath,
-                             const char* methodName, const char* signature) override;
+    bool getStaticMethodInfo(host::MethodInfo& info, const char* classPath, const char* methodName,
+                             const char* signature) override;
     void callStaticVoidMethod(const host::MethodInfo& info) override;
     float callStaticFloatMethod(const host::MethodInfo& info) override;
     void deleteLocalRef(void* /*classRef*/) override {}

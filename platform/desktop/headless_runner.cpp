@@ -14,6 +14,7 @@
 #include "platform/desktop/game_start.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/desktop/scene_names.h"
+#include "platform/desktop/splitting_renderer.h"
 #include "platform/desktop/transcript.h"
 
 namespace desktop {
@@ -27,9 +28,13 @@ HostConfig hostConfig(const Options& o) {
     return {.bannerScale = o.bannerScale, .reward = o.rewardMode(false), .missing = o.hostMissing};
 }
 
-PixelSize outputSize(const Options& o) { return o.size.value_or(HeadlessRunner::kDefaultShotSize); }
+PixelSize outputSize(const Options& o) {
+    return o.size.value_or(HeadlessRunner::kDefaultShotSize);
+}
 
-eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+eng::EventDispatcher* dispatcher() {
+    return eng::Director::getInstance()->getEventDispatcher();
+}
 
 void makeParentFolder(const std::string& file) {
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
@@ -55,6 +60,7 @@ HeadlessRunner::HeadlessRunner(const Options& options, Transcript& transcript)
 HeadlessRunner::~HeadlessRunner() {
     lastScene_.reset(nullptr);
     shotBanner_.reset();
+    shotSplitter_.reset();
     shotRenderer_.reset();
     eng::Director::reset();
     host::setCurrentHost(nullptr);
@@ -86,25 +92,33 @@ void HeadlessRunner::frame() {
 }
 
 void HeadlessRunner::frames(long n) {
-    for (long i = 0; i < n; ++i) frame();
+    for (long i = 0; i < n; ++i)
+        frame();
 }
 
 void HeadlessRunner::advance(double seconds) {
     // Slack for seconds written in decimals: "wait 0.1" is 6 frames, not 7.
     constexpr double kSlack = 1e-6;
     const double target = time() + seconds;
-    while (time() + kSlack < target) frame();
+    while (time() + kSlack < target)
+        frame();
 }
 
 eng::Vec2 HeadlessRunner::toView(eng::Vec2 designPoint) const {
     return eng::Director::getInstance()->convertToUI(designPoint);
 }
 
-void HeadlessRunner::touchDown(eng::Vec2 p) { dispatcher()->touchBegan(kFinger, toView(p)); }
+void HeadlessRunner::touchDown(eng::Vec2 p) {
+    dispatcher()->touchBegan(kFinger, toView(p));
+}
 
-void HeadlessRunner::touchMove(eng::Vec2 p) { dispatcher()->touchMoved(kFinger, toView(p)); }
+void HeadlessRunner::touchMove(eng::Vec2 p) {
+    dispatcher()->touchMoved(kFinger, toView(p));
+}
 
-void HeadlessRunner::touchUp(eng::Vec2 p) { dispatcher()->touchEnded(kFinger, toView(p)); }
+void HeadlessRunner::touchUp(eng::Vec2 p) {
+    dispatcher()->touchEnded(kFinger, toView(p));
+}
 
 void HeadlessRunner::tap(eng::Vec2 p) {
     touchDown(p);
@@ -150,7 +164,10 @@ bool HeadlessRunner::shot(const std::string& file) {
         shotRenderer_.reset(
             eng::SdlRenderer::offscreen(size.width, size.height, kDesignWidth, kDesignHeight));
         if (!shotRenderer_) return false;
-        shotBanner_ = std::make_unique<BannerRenderer>(*shotRenderer_, options_.bannerScale);
+        shotSplitter_ = std::make_unique<SplittingRenderer>(*shotRenderer_);
+        shotSplitter_->setPixelsPerUnit(float(size.width) / kDesignWidth,
+                                        float(size.height) / kDesignHeight);
+        shotBanner_ = std::make_unique<BannerRenderer>(*shotSplitter_, options_.bannerScale);
     }
     shotBanner_->beginFrame(eng::Color4B{0, 0, 0, 255});
     if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
@@ -169,11 +186,17 @@ std::string HeadlessRunner::runningClass() const {
     return sceneClassName(eng::Director::getInstance()->getRunningScene());
 }
 
-bool HeadlessRunner::ended() const { return eng::Director::getInstance()->isEndRequested(); }
+bool HeadlessRunner::ended() const {
+    return eng::Director::getInstance()->isEndRequested();
+}
 
-void HeadlessRunner::hostCalled(const std::string& javaName) { transcript_.add("host", javaName); }
+void HeadlessRunner::hostCalled(const std::string& javaName) {
+    transcript_.add("host", javaName);
+}
 
-void HeadlessRunner::onAudioEvent(const std::string& event) { transcript_.add("audio", event); }
+void HeadlessRunner::onAudioEvent(const std::string& event) {
+    transcript_.add("audio", event);
+}
 
 void HeadlessRunner::noteSceneChange() {
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();

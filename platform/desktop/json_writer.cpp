@@ -54,11 +54,21 @@ JsonWriter& JsonWriter::value(std::string_view text) {
     out_ += '"';
     for (const char c : text) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -102,7 +112,8 @@ JsonWriter& JsonWriter::null() {
 
 JsonWriter& JsonWriter::numbers(std::initializer_list<double> list) {
     beginArray();
-    for (const double n : list) value(n);
+    for (const double n : list)
+        value(n);
     return endArray();
 }
 

@@ -46,7 +46,7 @@ std::string knownHostMethods() {
 // Applies a value; returns why it is wrong, or "".
 using Apply = std::function<std::string(Options&, const std::string&)>;
 
-struct OptionSpec {
+struct OptionDef {
     std::string_view name;
     bool takesValue;
     Apply apply;
@@ -57,12 +57,14 @@ std::string setFlag(bool Options::*field, Options& o) {
     return {};
 }
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
-        {"--help", false, [](Options& o, const std::string&) { return setFlag(&Options::help, o); }},
+const std::vector<OptionDef>& optionDefs() {
+    static const std::vector<OptionDef> defs = {
+        {"--help", false,
+         [](Options& o, const std::string&) { return setFlag(&Options::help, o); }},
         {"--headless", false,
          [](Options& o, const std::string&) { return setFlag(&Options::headless, o); }},
-        {"--demo", false, [](Options& o, const std::string&) { return setFlag(&Options::demo, o); }},
+        {"--demo", false,
+         [](Options& o, const std::string&) { return setFlag(&Options::demo, o); }},
         {"--script", true,
          [](Options& o, const std::string& v) {
              o.script = v;
@@ -148,11 +150,11 @@ const std::vector<OptionSpec>& optionSpecs() {
              return std::string();
          }},
     };
-    return specs;
+    return defs;
 }
 
-const OptionSpec* findSpec(std::string_view name) {
-    for (const OptionSpec& s : optionSpecs()) {
+const OptionDef* findOption(std::string_view name) {
+    for (const OptionDef& s : optionDefs()) {
         if (s.name == name) return &s;
     }
     return nullptr;
@@ -183,17 +185,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const OptionSpec* spec = findSpec(name);
-        if (!spec) {
+        const OptionDef* def = findOption(name);
+        if (!def) {
             result.error = "unknown option " + args[i];
             return result;
         }
-        if (!spec->takesValue) {
+        if (!def->takesValue) {
             if (value) {
                 result.error = name + " takes no value";
                 return result;
             }
-            spec->apply(o, {});
+            def->apply(o, {});
             continue;
         }
         if (!value) {
@@ -203,7 +205,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
             value = args[++i];
         }
-        if (std::string why = spec->apply(o, *value); !why.empty()) {
+        if (std::string why = def->apply(o, *value); !why.empty()) {
             result.error = "bad value \"" + *value + "\" for " + name + ": expected " + why;
             return result;
         }

@@ -13,7 +13,8 @@ RealtimeRewards::~RealtimeRewards() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    for (std::thread& t : threads_)
+        t.join();
 }
 
 void RealtimeRewards::after(double seconds) {
@@ -34,7 +35,8 @@ void SimulatedRewards::deliverDue(double now) {
     auto due = [now](double at) { return at <= now + kSlack; };
     const auto count = std::count_if(due_.begin(), due_.end(), due);
     due_.erase(std::remove_if(due_.begin(), due_.end(), due), due_.end());
-    for (long i = 0; i < count; ++i) reportRewardFromThread();
+    for (long i = 0; i < count; ++i)
+        reportRewardFromThread();
 }
 
 void reportRewardFromThread() {

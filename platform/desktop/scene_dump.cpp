@@ -76,7 +76,8 @@ void writeNode(JsonWriter& json, const eng::Node& node) {
     }
 
     json.key("children").beginArray();
-    for (const eng::Node* child : node.childrenInDrawOrder()) writeNode(json, *child);
+    for (const eng::Node* child : node.childrenInDrawOrder())
+        writeNode(json, *child);
     json.endArray();
     json.endObject();
 }

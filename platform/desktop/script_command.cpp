@@ -8,11 +8,15 @@ namespace desktop {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -28,9 +32,11 @@ std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && isSpace(s[i])) ++i;
+        while (i < s.size() && isSpace(s[i]))
+            ++i;
         const size_t start = i;
-        while (i < s.size() && !isSpace(s[i])) ++i;
+        while (i < s.size() && !isSpace(s[i]))
+            ++i;
         if (i > start) out.push_back(s.substr(start, i - start));
     }
     return out;
@@ -62,10 +68,12 @@ std::string checkNumber(std::string_view word, const Argument& arg, double& out)
             if (out < 0) return std::string(arg.name) + " must not be negative";
             break;
         case Kind::Count:
-            if (!whole || out < 0) return std::string(arg.name) + " must be a whole number, 0 or more";
+            if (!whole || out < 0)
+                return std::string(arg.name) + " must be a whole number, 0 or more";
             break;
         case Kind::PositiveCount:
-            if (!whole || out < 1) return std::string(arg.name) + " must be a whole number, 1 or more";
+            if (!whole || out < 1)
+                return std::string(arg.name) + " must be a whole number, 1 or more";
             break;
     }
     return {};
@@ -109,12 +117,15 @@ const std::vector<Syntax>& syntaxes() {
 
 std::string usageOf(const Syntax& s) {
     std::string u(s.name);
-    for (const Argument& a : s.numbers) u += std::string(" ") + a.name;
+    for (const Argument& a : s.numbers)
+        u += std::string(" ") + a.name;
     if (s.textName) u += std::string(" ") + s.textName;
     return u;
 }
 
-ParsedScriptLine fail(std::string why) { return {std::nullopt, std::move(why)}; }
+ParsedScriptLine fail(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 ParsedScriptLine parseReward(const std::vector<std::string_view>& w) {
     ScriptCommand c;
@@ -130,7 +141,8 @@ ParsedScriptLine parseReward(const std::vector<std::string_view>& w) {
 bool endsWithPng(std::string_view file) {
     if (file.size() < 4) return false;
     std::string tail(file.substr(file.size() - 4));
-    for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : tail)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
     return tail == ".png";
 }
 

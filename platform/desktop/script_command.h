@@ -9,13 +9,13 @@
 namespace desktop {
 
 enum class ScriptOp {
-    Wait,        // seconds
-    Frames,      // count
-    Tap,         // x y
-    Down,        // x y
-    Move,        // x y
-    Up,          // x y
-    Drag,        // x1 y1 x2 y2 moves seconds
+    Wait,    // seconds
+    Frames,  // count
+    Tap,     // x y
+    Down,    // x y
+    Move,    // x y
+    Up,      // x y
+    Drag,    // x1 y1 x2 y2 moves seconds
     Back,
     Background,
     Foreground,

@@ -11,7 +11,8 @@ namespace {
 constexpr int kMouseTouch = 0;
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
-    return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+    return key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+           key.keysym.scancode == SDL_SCANCODE_AC_BACK;
 }
 
 }  // namespace

@@ -21,8 +21,13 @@ int WindowDialogs::ask(const char* title, const char* message, const char* no,
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, no},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, window_, title, message,
-                                 SDL_arraysize(buttons), buttons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 window_,
+                                 title,
+                                 message,
+                                 SDL_arraysize(buttons),
+                                 buttons,
+                                 nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) {
         eng::logTagged(eng::LogLevel::Warning, "host", "Cannot show the dialog \"%s\": %s", title,

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sdl_mixer_audio.h"
+#include "engine/base/log.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -18,6 +20,7 @@
 #include "platform/desktop/game_start.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/sdl_input.h"
+#include "platform/desktop/splitting_renderer.h"
 #include "platform/desktop/window_dialogs.h"
 
 namespace desktop {
@@ -46,7 +49,10 @@ double secondsSince(Uint64 start) {
 // The frame loop and the window's events, for one run.
 class WindowedGame {
 public:
-    WindowedGame(SDL_Window* window, eng::Application* app) : window_(window), app_(app) {}
+    // `splitter` (or null) learns the window's pixel size before each frame.
+    WindowedGame(SDL_Window* window, eng::Application* app, SDL_Renderer* sdl,
+                 SplittingRenderer* splitter)
+        : window_(window), app_(app), sdl_(sdl), splitter_(splitter) {}
 
     void run() {
         eng::Director* director = eng::Director::getInstance();
@@ -57,6 +63,7 @@ public:
             const double dt = std::min(double(start - last) / double(SDL_GetPerformanceFrequency()),
                                        kLongestFrame);
             last = start;
+            trackPixelSize();
             director->mainLoop(float(dt));
             const double rest = director->getAnimationInterval() - secondsSince(start);
             if (rest > 0) SDL_Delay(Uint32(rest * 1000));
@@ -64,6 +71,13 @@ public:
     }
 
 private:
+    void trackPixelSize() {
+        if (!splitter_) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        splitter_->setPixelsPerUnit(float(w) / kDesignWidth, float(h) / kDesignHeight);
+    }
+
     void pollEvents(eng::Director& director) {
         SDL_Event event;
         bool got = minimised_ ? SDL_WaitEventTimeout(&event, kIdleWaitMs) : SDL_PollEvent(&event);
@@ -115,21 +129,37 @@ private:
     void toBackground() {
         if (minimised_) return;
         minimised_ = true;
+        eng::logTagged(eng::LogLevel::Info, "desktop", "The window is minimised: pausing");
         app_->applicationDidEnterBackground();
     }
 
     void toForeground() {
         if (!minimised_) return;
         minimised_ = false;
+        eng::logTagged(eng::LogLevel::Info, "desktop", "The window is back: resuming");
         app_->applicationWillEnterForeground();
     }
 
     SDL_Window* window_;
     eng::Application* app_;
+    SDL_Renderer* sdl_;
+    SplittingRenderer* splitter_;
     SdlInput input_{window_};
     bool minimised_ = false;
     bool quit_ = false;
 };
+
+// SDL falls back on drivers that draw nowhere when no display answers.
+bool showsWindows(const char* driver) {
+    if (!driver) return false;
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy";
+}
+
+bool isSoftware(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void installSound() {
     if (std::unique_ptr<eng::AudioEngine> audio = eng::createSdlMixerAudio()) {
@@ -153,6 +183,11 @@ std::optional<int> runWindowed(const Options& options) {
         SDL_Quit();
         return std::nullopt;
     }
+    if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "quorimbel: no display to open a window on: running headless\n");
+        SDL_Quit();
+        return std::nullopt;
+    }
 
     configureEngine(options);
     installSound();
@@ -165,9 +200,9 @@ std::optional<int> runWindowed(const Options& options) {
     requestSurface(eng::Application::surfaceAttributes());
 
     const PixelSize size = options.size.value_or(kDefaultWindow);
-    SDL_Window* window = SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE);
     std::unique_ptr<eng::SdlRenderer> renderer(
         window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
     if (!renderer) {
@@ -177,7 +212,11 @@ std::optional<int> runWindowed(const Options& options) {
         return 1;
     }
 
-    BannerRenderer banner(*renderer, options.bannerScale);
+    // Only SDL's software renderer needs large triangles cut up.
+    std::unique_ptr<SplittingRenderer> splitter;
+    if (isSoftware(renderer->sdl())) splitter = std::make_unique<SplittingRenderer>(*renderer);
+    BannerRenderer banner(splitter ? static_cast<eng::Renderer&>(*splitter) : *renderer,
+                          options.bannerScale);
     {
         WindowDialogs dialogs(window);
         DesktopHost desktopHost(hostConfig(options), dialogs);
@@ -185,7 +224,7 @@ std::optional<int> runWindowed(const Options& options) {
         eng::Director::getInstance()->setRenderer(&banner);
         launchGame(app, eng::Size(float(size.width), float(size.height)));
 
-        WindowedGame(window, app).run();
+        WindowedGame(window, app, renderer->sdl(), splitter.get()).run();
 
         // Rewards still on their way are dropped with the dialogs, before
         // the director they would be handed to goes.
