@@ -2,13 +2,12 @@
 // the budget is 1 ms per frame on one core.
 #include <benchmark/benchmark.h>
 
-#include "engine/actions/actions.h"
 #include "engine/actions/action_manager.h"
+#include "engine/actions/actions.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/scheduler/scheduler.h"
 
 namespace {
 
@@ -40,16 +39,18 @@ public:
 void BM_ActionManagerUpdate(benchmark::State& state) {
     BubbleField field(int(state.range(0)));
     eng::ActionManager* actions = eng::Director::getInstance()->getActionManager();
-    for (auto _ : state) actions->update(kFrame);
+    for (auto _ : state)
+        actions->update(kFrame);
     state.counters["actions"] = double(actions->totalActions());
 }
-BENCHMARK(BM_ActionManagerUpdate)->Arg(10000)->Arg(1000)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionManagerUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The whole frame without drawing: tasks, timers, actions, the pool.
 void BM_FrameWithoutDrawing(benchmark::State& state) {
     BubbleField field(int(state.range(0)));
     eng::Director* director = eng::Director::getInstance();
-    for (auto _ : state) director->mainLoop(kFrame);
+    for (auto _ : state)
+        director->mainLoop(kFrame);
 }
 BENCHMARK(BM_FrameWithoutDrawing)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

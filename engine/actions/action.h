@@ -26,11 +26,11 @@ public:
 
 protected:
     friend class ActionManager;
+    int tag_ = -1;  // first: it fits beside the reference count
     Node* target_ = nullptr;
     // The action that this one's next step runs, when it drives another
     // (repeats, sequences, easings); the manager fetches it from memory early.
     Action* driven_ = nullptr;
-    int tag_ = -1;
 };
 
 // An action with a duration. Instant actions have duration 0.
@@ -65,10 +65,10 @@ protected:
     bool firstTick_ = true;
 
 private:
+    bool finished_ = false;
+    float perSecond_ = 0.f;  // 1 / duration, fixed when started
     // Summed in double so long actions end on the frame they should.
     double clock_ = 0.0;
-    float perSecond_ = 0.f;  // 1 / duration, fixed when started
-    bool finished_ = false;
 };
 
 // Happens at once on its first step.

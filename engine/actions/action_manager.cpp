@@ -20,7 +20,8 @@ ActionManager::~ActionManager() {
             if (slot.action) slot.action->release();
         }
     }
-    for (Action* action : pending) action->release();
+    for (Action* action : pending)
+        action->release();
 }
 
 ActionManager::Target* ActionManager::find(const Node* node) {
@@ -189,7 +190,8 @@ constexpr size_t kSlotsAhead = 8, kActionsAhead = 4;
 
 inline __attribute__((always_inline)) void prefetchLines(const void* object, int lines) {
     const char* at = static_cast<const char*>(object);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(at + line * 64);
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(at + line * 64);
 }
 }  // namespace
 
@@ -210,7 +212,8 @@ void ActionManager::update(float dt) {
         if (i + kActionsAhead < targets_.size()) {
             const Target& ahead = targets_[i + kActionsAhead];
             prefetchLines(ahead.node, 3);
-            for (const Slot& slot : ahead.slots) prefetchLines(slot.action, 2);
+            for (const Slot& slot : ahead.slots)
+                prefetchLines(slot.action, 2);
         }
         // Then what those actions drive, as soon as the drivers are at hand.
         if (i + 2 < targets_.size()) {
@@ -247,7 +250,8 @@ void ActionManager::update(float dt) {
     if (!pendingRelease_.empty()) {
         std::vector<Action*> releasing;
         releasing.swap(pendingRelease_);
-        for (Action* action : releasing) action->release();
+        for (Action* action : releasing)
+            action->release();
         if (pendingRelease_.empty()) {
             releasing.clear();
             pendingRelease_.swap(releasing);  // keep the capacity for next time

@@ -31,7 +31,7 @@ public:
 
 private:
     struct Slot {
-        Action* action = nullptr;  // retained; null once removed
+        Action* action = nullptr;   // retained; null once removed
         uint64_t addedInFrame = 0;  // frame_ when added after the clock moved, else 0
     };
     struct Target {
@@ -51,7 +51,7 @@ private:
 
     std::vector<Target> targets_;  // in order of first action: stable update order
     std::unordered_map<const Node*, uint32_t> index_;  // node -> position in targets_
-    std::vector<Action*> pendingRelease_;  // removed while stepping
+    std::vector<Action*> pendingRelease_;              // removed while stepping
     size_t deadTargets_ = 0;
     size_t live_ = 0;
     uint64_t frame_ = 1;

@@ -28,7 +28,8 @@ Animate* Animate::create(const std::vector<std::string>& files, float delayPerFr
 }
 
 Animate::~Animate() {
-    for (Texture* frame : frames_) frame->release();
+    for (Texture* frame : frames_)
+        frame->release();
 }
 
 void Animate::startWithTarget(Node* target) {
@@ -53,7 +54,8 @@ Action* Animate::clone() const {
     copy->files_ = files_;
     copy->delay_ = delay_;
     copy->frames_ = frames_;
-    for (Texture* frame : frames_) frame->retain();
+    for (Texture* frame : frames_)
+        frame->retain();
     copy->initWithDuration(duration_);
     return copy;
 }

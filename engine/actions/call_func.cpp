@@ -15,6 +15,8 @@ void CallFunc::update(float) {
     if (fn_) fn_();
 }
 
-Action* CallFunc::clone() const { return CallFunc::create(fn_); }
+Action* CallFunc::clone() const {
+    return CallFunc::create(fn_);
+}
 
 }  // namespace eng

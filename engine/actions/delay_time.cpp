@@ -11,6 +11,8 @@ DelayTime* DelayTime::create(float duration) {
     return delay;
 }
 
-Action* DelayTime::clone() const { return DelayTime::create(duration_); }
+Action* DelayTime::clone() const {
+    return DelayTime::create(duration_);
+}
 
 }  // namespace eng

@@ -44,7 +44,9 @@ void EaseBackInOut::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void EaseBackInOut::update(float t) { inner_->update(ease(t)); }
+void EaseBackInOut::update(float t) {
+    inner_->update(ease(t));
+}
 
 void EaseBackInOut::stop() {
     inner_->stop();
@@ -78,7 +80,9 @@ void EaseBackOut::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void EaseBackOut::update(float t) { inner_->update(ease(t)); }
+void EaseBackOut::update(float t) {
+    inner_->update(ease(t));
+}
 
 void EaseBackOut::stop() {
     inner_->stop();

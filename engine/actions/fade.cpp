@@ -28,6 +28,8 @@ void FadeTo::update(float t) {
     target_->setOpacity(uint8_t(std::clamp(std::lround(value), 0l, 255l)));
 }
 
-Action* FadeTo::clone() const { return FadeTo::create(duration_, end_); }
+Action* FadeTo::clone() const {
+    return FadeTo::create(duration_, end_);
+}
 
 }  // namespace eng

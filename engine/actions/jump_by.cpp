@@ -33,6 +33,8 @@ void JumpBy::update(float t) {
     target_->setPosition(previous_);
 }
 
-Action* JumpBy::clone() const { return JumpBy::create(duration_, delta_, height_, jumps_); }
+Action* JumpBy::clone() const {
+    return JumpBy::create(duration_, delta_, height_, jumps_);
+}
 
 }  // namespace eng

@@ -27,7 +27,9 @@ void MoveBy::update(float t) {
     target_->setPosition(previous_);
 }
 
-Action* MoveBy::clone() const { return MoveBy::create(duration_, delta_); }
+Action* MoveBy::clone() const {
+    return MoveBy::create(duration_, delta_);
+}
 
 MoveTo* MoveTo::create(float duration, Vec2 target) {
     auto* move = createObject<MoveTo>();
@@ -42,6 +44,8 @@ void MoveTo::startWithTarget(Node* target) {
     delta_ = end_ - start_;
 }
 
-Action* MoveTo::clone() const { return MoveTo::create(duration_, end_); }
+Action* MoveTo::clone() const {
+    return MoveTo::create(duration_, end_);
+}
 
 }  // namespace eng

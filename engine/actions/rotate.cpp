@@ -29,7 +29,9 @@ void RotateTo::update(float t) {
     target_->setRotation(t == 1.f ? end_ : start_ + diff_ * t);
 }
 
-Action* RotateTo::clone() const { return RotateTo::create(duration_, end_); }
+Action* RotateTo::clone() const {
+    return RotateTo::create(duration_, end_);
+}
 
 RotateBy* RotateBy::create(float duration, float degrees) {
     auto* rotate = createObject<RotateBy>();
@@ -48,6 +50,8 @@ void RotateBy::update(float t) {
     if (target_) target_->setRotation(start_ + delta_ * t);
 }
 
-Action* RotateBy::clone() const { return RotateBy::create(duration_, delta_); }
+Action* RotateBy::clone() const {
+    return RotateBy::create(duration_, delta_);
+}
 
 }  // namespace eng

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* scale = createObject<ScaleTo>();
@@ -29,6 +31,8 @@ void ScaleTo::update(float t) {
     target_->setScaleY(startY_ * (1.f - t) + endY_ * t);
 }
 
-Action* ScaleTo::clone() const { return ScaleTo::create(duration_, endX_, endY_); }
+Action* ScaleTo::clone() const {
+    return ScaleTo::create(duration_, endX_, endY_);
+}
 
 }  // namespace eng

@@ -19,7 +19,8 @@ Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* action : actions_) action->release();
+    for (FiniteTimeAction* action : actions_)
+        action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -52,7 +53,9 @@ void Sequence::step(float dt) {
     leftover_ = left;
 }
 
-bool Sequence::isDone() const { return current_ >= actions_.size(); }
+bool Sequence::isDone() const {
+    return current_ >= actions_.size();
+}
 
 void Sequence::stop() {
     if (currentAction_ && currentStarted_) currentAction_->stop();

@@ -14,7 +14,9 @@ namespace {
 // negative remainder, so nothing drifts.
 constexpr double kDueTolerance = 1e-6;
 
-bool forever(unsigned repeat) { return repeat == Node::kRepeatForever; }
+bool forever(unsigned repeat) {
+    return repeat == Node::kRepeatForever;
+}
 }  // namespace
 
 Scheduler::Timer* Scheduler::findLive(const Node* target, Selector fn, bool isUpdate) {
@@ -105,11 +107,17 @@ void Scheduler::setPaused(Node* target, bool paused) {
     }
 }
 
-void Scheduler::pauseTarget(Node* target) { setPaused(target, true); }
+void Scheduler::pauseTarget(Node* target) {
+    setPaused(target, true);
+}
 
-void Scheduler::resumeTarget(Node* target) { setPaused(target, false); }
+void Scheduler::resumeTarget(Node* target) {
+    setPaused(target, false);
+}
 
-size_t Scheduler::timerCount() const { return live_; }
+size_t Scheduler::timerCount() const {
+    return live_;
+}
 
 bool Scheduler::fire(size_t index, float dt) {
     Timer& timer = timers_[index];

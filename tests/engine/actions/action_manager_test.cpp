@@ -51,8 +51,8 @@ TEST_F(ActionManagerTest, ActionsWaitWhileTheirNodeIsNotRunning) {
 TEST_F(ActionManagerTest, RemovingANodeWithCleanupStopsAndReleasesItsActions) {
     Node* node = addNode();
     node->retain();
-    Action* pulse = node->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1))));
+    Action* pulse = node->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1))));
     pulse->retain();
     AutoreleasePool::instance().drain();
     frames(10);

@@ -15,7 +15,8 @@ namespace {
 void appendChunk(std::vector<unsigned char>& png, const char* type,
                  const std::vector<unsigned char>& data) {
     auto put32 = [&](uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back((v >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back((v >> shift) & 0xff);
     };
     put32(uint32_t(data.size()));
     const size_t start = png.size();
@@ -29,7 +30,8 @@ std::vector<unsigned char> blankPng(int width, int height) {
     std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<unsigned char> header;
     for (int v : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) header.push_back((v >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back((v >> shift) & 0xff);
     }
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
     appendChunk(png, "IHDR", header);
@@ -69,7 +71,8 @@ TEST_F(FrameAnimation, ShowsEachFrameInTurnSkipsMissingOnesAndKeepsTheLast) {
 }
 
 TEST_F(FrameAnimation, OfOnlyMissingFramesEndsAtOnceAndLeavesTheSpriteAlone) {
-    Texture* own = Director::getInstance()->getTextureCache()->addImageData("own.png", blankPng(6, 6));
+    Texture* own =
+        Director::getInstance()->getTextureCache()->addImageData("own.png", blankPng(6, 6));
     Sprite* sprite = Sprite::create();
     sprite->setDisplayFrame(own);
     root_->addChild(sprite);

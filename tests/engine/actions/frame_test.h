@@ -41,7 +41,8 @@ protected:
         AutoreleasePool::instance().drain();
     }
     void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) frame(dt);
+        for (int i = 0; i < n; ++i)
+            frame(dt);
     }
     ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
 

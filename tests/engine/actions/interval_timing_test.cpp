@@ -28,9 +28,15 @@ TEST_F(IntervalTiming, ActionsEndOnTheirLastFrameInTheirEndState) {
         {"jump by lands on its offset", [] { return JumpBy::create(1, Vec2(100, 0), 50, 3); }, 60,
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(110, 20)); }},
         {"scale to", [] { return ScaleTo::create(0.25f, 2); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2.f); EXPECT_EQ(n->getScaleY(), 2.f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2.f);
+             EXPECT_EQ(n->getScaleY(), 2.f);
+         }},
         {"scale to per axis", [] { return ScaleTo::create(0.25f, 0.5f, 3); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.5f); EXPECT_EQ(n->getScaleY(), 3.f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.5f);
+             EXPECT_EQ(n->getScaleY(), 3.f);
+         }},
         {"rotate by", [] { return RotateBy::create(1, 450); }, 60,
          [](Node* n) { EXPECT_EQ(n->getRotation(), 460.f); }},
         {"fade to", [] { return FadeTo::create(1, 0); }, 60,
@@ -38,10 +44,12 @@ TEST_F(IntervalTiming, ActionsEndOnTheirLastFrameInTheirEndState) {
         {"delay", [] { return DelayTime::create(2); }, 120,
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }},
         {"hide", [] { return Hide::create(); }, 1, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"sequence", [] {
+        {"sequence",
+         [] {
              return Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), DelayTime::create(0.25f),
                                      MoveBy::create(0.25f, Vec2(0, 10)), Hide::create());
-         }, 60,
+         },
+         60,
          [](Node* n) {
              EXPECT_EQ(n->getPosition(), Vec2(20, 30));
              EXPECT_FALSE(n->isVisible());
@@ -50,8 +58,8 @@ TEST_F(IntervalTiming, ActionsEndOnTheirLastFrameInTheirEndState) {
          [] {
              return Sequence::create(DelayTime::create(0),
                                      EaseBackOut::create(MoveBy::create(1.3f, Vec2(480, 0))));
-         }, 78,
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getPositionX(), 490); }},
+         },
+         78, [](Node* n) { EXPECT_FLOAT_EQ(n->getPositionX(), 490); }},
         {"ease back in-out", [] { return EaseBackInOut::create(MoveBy::create(1, Vec2(-768, 0))); },
          60, [](Node* n) { EXPECT_FLOAT_EQ(n->getPositionX(), -758); }},
     };
@@ -83,13 +91,15 @@ private:
 TEST_F(IntervalTiming, FinalUpdateIsAppliedExactlyOnce) {
     std::vector<float> first, second;
     Node* node = addNode();
-    Action* sequence = Sequence::create(ProgressProbe::create(0.5f, &first),
-                                        ProgressProbe::create(0.5f, &second));
+    Action* sequence =
+        Sequence::create(ProgressProbe::create(0.5f, &first), ProgressProbe::create(0.5f, &second));
     sequence->startWithTarget(node);
-    for (int i = 0; i < 60; ++i) sequence->step(kFrame);
+    for (int i = 0; i < 60; ++i)
+        sequence->step(kFrame);
     EXPECT_TRUE(sequence->isDone());
     const size_t firstSeen = first.size(), secondSeen = second.size();
-    for (int i = 0; i < 20; ++i) sequence->step(kFrame);
+    for (int i = 0; i < 20; ++i)
+        sequence->step(kFrame);
     EXPECT_EQ(first.size(), firstSeen);
     EXPECT_EQ(second.size(), secondSeen);
     for (const std::vector<float>* seen : {&first, &second}) {
@@ -121,7 +131,8 @@ float pulseAt(double t) {
 }
 
 Action* pulse() {
-    return RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1)));
+    return RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1)));
 }
 
 TEST_F(IntervalTiming, RepeatCarriesLeftoverIntoTheNextRound) {
@@ -140,9 +151,11 @@ TEST_F(IntervalTiming, RepeatedPulseStaysInPhaseForAnHour) {
     Node* node = addNode();
     Action* repeat = pulse();
     repeat->startWithTarget(node);
-    for (int i = 0; i < 60 * 3600; ++i) repeat->step(kFrame);
+    for (int i = 0; i < 60 * 3600; ++i)
+        repeat->step(kFrame);
     EXPECT_NEAR(node->getScale(), 1.f, 2e-3);
-    for (int i = 0; i < 30; ++i) repeat->step(kFrame);
+    for (int i = 0; i < 30; ++i)
+        repeat->step(kFrame);
     EXPECT_NEAR(node->getScale(), 0.8f, 2e-3);
 }
 
@@ -150,18 +163,20 @@ TEST_F(IntervalTiming, RotateToTurnsTheShortWayAndEndsOnTheAngleAskedFor) {
     struct Case {
         float from, to, halfway;
     };
-    const Case cases[] = {{0, 90, 45},     {350, 10, 0},   {10, 350, 0},   {0, 270, 315},
-                          {750, 60, 45},   {-170, 170, 180}, {90, -90, 0}};
+    const Case cases[] = {{0, 90, 45},   {350, 10, 0},     {10, 350, 0}, {0, 270, 315},
+                          {750, 60, 45}, {-170, 170, 180}, {90, -90, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         Node* node = addNode();
         node->setRotation(c.from);
         Action* rotate = RotateTo::create(1, c.to);
         rotate->startWithTarget(node);
-        for (int i = 0; i < 30; ++i) rotate->step(kFrame);
+        for (int i = 0; i < 30; ++i)
+            rotate->step(kFrame);
         const float seen = std::fmod(std::fmod(node->getRotation(), 360.f) + 360.f, 360.f);
         EXPECT_NEAR(std::remainder(seen - c.halfway, 360.f), 0, 1e-3);
-        for (int i = 0; i < 30; ++i) rotate->step(kFrame);
+        for (int i = 0; i < 30; ++i)
+            rotate->step(kFrame);
         EXPECT_TRUE(rotate->isDone());
         EXPECT_EQ(node->getRotation(), c.to);
     }

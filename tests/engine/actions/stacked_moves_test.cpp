@@ -86,7 +86,8 @@ TEST_F(StackedMoves, OpposingEasedSlidesStartedMidWayEndWhereTheyBegan) {
         buttons.back()->runAction(slide(durations[i], 120.f * float(i)));
     }
     frames(60);
-    for (int i = 0; i < 5; ++i) buttons[size_t(i)]->runAction(slide(durations[i], -120.f * float(i)));
+    for (int i = 0; i < 5; ++i)
+        buttons[size_t(i)]->runAction(slide(durations[i], -120.f * float(i)));
     frames(120);
     for (Node* button : buttons) {
         EXPECT_NEAR(button->getPositionX(), 60, 1e-3);

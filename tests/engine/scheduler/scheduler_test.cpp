@@ -88,7 +88,8 @@ TEST_F(SchedulerTest, IntervalsFireOnTimeWithoutDrift) {
         size_t fires;
     };
     // Intervals that frames do not divide: dropping the remainder would fire late.
-    const Case cases[] = {{0.25f, 0.1f, 100, 40}, {0.5f, 0.3f, 100, 60}, {0.5f, kFrame, 60 * 3600, 7200}};
+    const Case cases[] = {
+        {0.25f, 0.1f, 100, 40}, {0.5f, 0.3f, 100, 60}, {0.5f, kFrame, 60 * 3600, 7200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.interval << " every " << c.dt);
         Probe* p = addProbe();
@@ -218,7 +219,9 @@ TEST_F(SchedulerTest, UpdateCallbacksRunEveryFrameBeforeTimers) {
     EXPECT_EQ(probe->updates, (std::vector<int>{1, 2}));
     probe->unscheduleUpdate();
     frames(1);
-    EXPECT_EQ(probe->trace, "utut" "t");
+    EXPECT_EQ(probe->trace,
+              "utut"
+              "t");
 }
 
 }  // namespace
