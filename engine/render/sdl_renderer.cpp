@@ -65,6 +65,9 @@ SdlRenderer* SdlRenderer::forWindow(SDL_Window* window, float designWidth, float
     renderer->designW_ = designWidth;
     renderer->designH_ = designHeight;
     renderer->smooth_ = true;
+    SDL_RendererInfo info;
+    renderer->software_ =
+        SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return renderer;
 }
 
@@ -83,6 +86,7 @@ SdlRenderer* SdlRenderer::offscreen(int width, int height, float designWidth, fl
     renderer->surface_ = surface;
     renderer->designW_ = designWidth;
     renderer->designH_ = designHeight;
+    renderer->software_ = true;
     return renderer;
 }
 
@@ -125,6 +129,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     if (texture && !texture->surface()) return;
+    if (texture && software_ &&
+        splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
+        vertices = splitter_.vertices();
+        indices = splitter_.indices();
+    }
     const uint64_t textureId = texture ? texture->id() : 0;
     if (textureId != batchTextureId_ || blend != batchBlend_ ||
         batchVertices_ + int(vertices.size()) > kMaxBatchVertices) {

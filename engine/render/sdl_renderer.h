@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/triangle_splitter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -59,6 +60,9 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     uint64_t frame_ = 0;
     bool smooth_ = false;
+    // SDL's software rasteriser needs large textured triangles cut up.
+    bool software_ = false;
+    TriangleSplitter splitter_;
 };
 
 }  // namespace eng

@@ -14,7 +14,6 @@
 #include "platform/desktop/game_start.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/desktop/scene_names.h"
-#include "platform/desktop/splitting_renderer.h"
 #include "platform/desktop/transcript.h"
 
 namespace desktop {
@@ -60,7 +59,6 @@ HeadlessRunner::HeadlessRunner(const Options& options, Transcript& transcript)
 HeadlessRunner::~HeadlessRunner() {
     lastScene_.reset(nullptr);
     shotBanner_.reset();
-    shotSplitter_.reset();
     shotRenderer_.reset();
     eng::Director::reset();
     host::setCurrentHost(nullptr);
@@ -164,10 +162,7 @@ bool HeadlessRunner::shot(const std::string& file) {
         shotRenderer_.reset(
             eng::SdlRenderer::offscreen(size.width, size.height, kDesignWidth, kDesignHeight));
         if (!shotRenderer_) return false;
-        shotSplitter_ = std::make_unique<SplittingRenderer>(*shotRenderer_);
-        shotSplitter_->setPixelsPerUnit(float(size.width) / kDesignWidth,
-                                        float(size.height) / kDesignHeight);
-        shotBanner_ = std::make_unique<BannerRenderer>(*shotSplitter_, options_.bannerScale);
+        shotBanner_ = std::make_unique<BannerRenderer>(*shotRenderer_, options_.bannerScale);
     }
     shotBanner_->beginFrame(eng::Color4B{0, 0, 0, 255});
     if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {

@@ -23,7 +23,6 @@ class SdlRenderer;
 namespace desktop {
 
 class BannerRenderer;
-class SplittingRenderer;
 class Transcript;
 
 class HeadlessRunner : private HostSurroundings, private eng::RecordingAudio::Listener {
@@ -86,7 +85,6 @@ private:
     long long frames_ = 0;
     eng::RefPtr<eng::Scene> lastScene_;
     std::unique_ptr<eng::SdlRenderer> shotRenderer_;
-    std::unique_ptr<SplittingRenderer> shotSplitter_;
     std::unique_ptr<BannerRenderer> shotBanner_;
 };
 

@@ -20,7 +20,6 @@
 #include "platform/desktop/game_start.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/sdl_input.h"
-#include "platform/desktop/splitting_renderer.h"
 #include "platform/desktop/window_dialogs.h"
 
 namespace desktop {
@@ -49,10 +48,7 @@ double secondsSince(Uint64 start) {
 // The frame loop and the window's events, for one run.
 class WindowedGame {
 public:
-    // `splitter` (or null) learns the window's pixel size before each frame.
-    WindowedGame(SDL_Window* window, eng::Application* app, SDL_Renderer* sdl,
-                 SplittingRenderer* splitter)
-        : window_(window), app_(app), sdl_(sdl), splitter_(splitter) {}
+    WindowedGame(SDL_Window* window, eng::Application* app) : window_(window), app_(app) {}
 
     void run() {
         eng::Director* director = eng::Director::getInstance();
@@ -63,7 +59,6 @@ public:
             const double dt = std::min(double(start - last) / double(SDL_GetPerformanceFrequency()),
                                        kLongestFrame);
             last = start;
-            trackPixelSize();
             director->mainLoop(float(dt));
             const double rest = director->getAnimationInterval() - secondsSince(start);
             if (rest > 0) SDL_Delay(Uint32(rest * 1000));
@@ -71,13 +66,6 @@ public:
     }
 
 private:
-    void trackPixelSize() {
-        if (!splitter_) return;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &h);
-        splitter_->setPixelsPerUnit(float(w) / kDesignWidth, float(h) / kDesignHeight);
-    }
-
     void pollEvents(eng::Director& director) {
         SDL_Event event;
         bool got = minimised_ ? SDL_WaitEventTimeout(&event, kIdleWaitMs) : SDL_PollEvent(&event);
@@ -142,8 +130,6 @@ private:
 
     SDL_Window* window_;
     eng::Application* app_;
-    SDL_Renderer* sdl_;
-    SplittingRenderer* splitter_;
     SdlInput input_{window_};
     bool minimised_ = false;
     bool quit_ = false;
@@ -154,11 +140,6 @@ bool showsWindows(const char* driver) {
     if (!driver) return false;
     const std::string_view name(driver);
     return name != "offscreen" && name != "dummy";
-}
-
-bool isSoftware(SDL_Renderer* sdl) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void installSound() {
@@ -212,11 +193,7 @@ std::optional<int> runWindowed(const Options& options) {
         return 1;
     }
 
-    // Only SDL's software renderer needs large triangles cut up.
-    std::unique_ptr<SplittingRenderer> splitter;
-    if (isSoftware(renderer->sdl())) splitter = std::make_unique<SplittingRenderer>(*renderer);
-    BannerRenderer banner(splitter ? static_cast<eng::Renderer&>(*splitter) : *renderer,
-                          options.bannerScale);
+    BannerRenderer banner(*renderer, options.bannerScale);
     {
         WindowDialogs dialogs(window);
         DesktopHost desktopHost(hostConfig(options), dialogs);
@@ -224,7 +201,7 @@ std::optional<int> runWindowed(const Options& options) {
         eng::Director::getInstance()->setRenderer(&banner);
         launchGame(app, eng::Size(float(size.width), float(size.height)));
 
-        WindowedGame(window, app, renderer->sdl(), splitter.get()).run();
+        WindowedGame(window, app).run();
 
         // Rewards still on their way are dropped with the dialogs, before
         // the director they would be handed to goes.

@@ -82,6 +82,66 @@ TEST(Screenshot, ASmallSceneRendersOffscreenWithEachSpriteWhereItBelongs) {
     SDL_FreeSurface(shot);
 }
 
+// Quarters of a w x h image: red, green on top; blue, white below.
+bool writeQuartersPng(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const Color4B colors[4] = {kRed, kGreen, kBlue, Color4B{255, 255, 255, 255}};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect quarter{(i % 2) * w / 2, (i / 2) * h / 2, w / 2, h / 2};
+        SDL_FillRect(s, &quarter,
+                     SDL_MapRGBA(s->format, colors[i].r, colors[i].g, colors[i].b, 255));
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A full-screen image at full size is past what SDL's software rasteriser
+// takes in one triangle: it must come out whole, every pixel from its own
+// quarter, with no seam where the triangles were cut.
+TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
+    TempFolder folder;
+    ASSERT_TRUE(writeQuartersPng(folder.file("quarters.png"), 768, 1024));
+    Harness::Options options;
+    options.assetDir = folder.path();
+    Harness harness(options);
+    ASSERT_EQ(options.frameSize.width, 768);
+    ASSERT_EQ(options.frameSize.height, 1024);
+
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::create("quarters.png");
+    background->setPosition(Vec2(384, 512));
+    scene->addChild(background);
+    harness.runScene(scene);
+    harness.frame();
+
+    const std::string file = folder.file("shot.png");
+    ASSERT_TRUE(harness.screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->w, 768);
+    ASSERT_EQ(shot->h, 1024);
+    expectColor(shot, 0, 0, kRed);
+    expectColor(shot, 767, 0, kGreen);
+    expectColor(shot, 0, 1023, kBlue);
+    expectColor(shot, 767, 1023, Color4B{255, 255, 255, 255});
+
+    const Color4B quarters[4] = {kRed, kGreen, kBlue, Color4B{255, 255, 255, 255}};
+    int wrong = 0;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 768; ++x) {
+            const Color4B want = quarters[(x < 384 ? 0 : 1) + (y < 512 ? 0 : 2)];
+            const Color4B got = pixelAt(shot, x, y);
+            if (got.r != want.r || got.g != want.g || got.b != want.b) {
+                if (wrong++ < 5) ADD_FAILURE() << "at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(shot);
+}
+
 TEST(Screenshot, ASaveThatCannotBeWrittenFailsWithALogLine) {
     Harness harness;
     harness.runScene(Scene::create());
