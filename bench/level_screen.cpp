@@ -20,7 +20,7 @@ constexpr float kMinute = 60.f;
 
 // One run of the game, moved on to the level screen and kept there.
 class LevelStay {
-  public:
+public:
     LevelStay() {
         harness_.launch([] { new Game_app; });
         harness_.advance(10.5f);
@@ -40,7 +40,7 @@ class LevelStay {
     eng::Harness& harness() { return harness_; }
     level_screen* level() const { return level_; }
 
-  private:
+private:
     eng::Harness harness_;
     level_screen* level_ = nullptr;
     int minutesStayed_ = 0;
@@ -84,12 +84,15 @@ void BM_Touch(benchmark::State& state) {
 
 }  // namespace
 
-// In this order: the one session only moves forward in time.
-BENCHMARK(BM_Frame)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Touch)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Arg(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Touch)->Arg(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Arg(120)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Touch)->Arg(120)->Unit(benchmark::kMicrosecond);
+// In this order: the one session only moves forward in time. Every measured
+// frame moves it on by 1/60 s too, so frames are counted out: 20 s a run.
+constexpr int kFrames = 1200;
+constexpr int kTouches = 20000;
+BENCHMARK(BM_Frame)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Touch)->Arg(1)->Iterations(kTouches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(30)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Touch)->Arg(30)->Iterations(kTouches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(120)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Touch)->Arg(120)->Iterations(kTouches)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/Baby_setting_panel.h"
 #include "game/LanguageSelection.h"
+#include "game/level_screen.h"
 #include "game/numbered_names.h"
 
 namespace {
@@ -143,7 +144,9 @@ bool HelloWorld::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
     return true;
 }
 
-void HelloWorld::open_level_screen() {}
+void HelloWorld::open_level_screen() {
+    eng::Director::getInstance()->replaceScene(level_screen::createScene());
+}
 
 void HelloWorld::MultiLang_clicked(eng::Ref* /*sender*/) {
     eng::AudioEngine::getInstance()->playEffect("click.mp3");

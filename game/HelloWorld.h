@@ -46,7 +46,6 @@ private:
     void addPlayButton();
     void addVideoAdsButton();
     void addLanguageButton();
-    // The play button's way on. The level screen is not part of the game yet:
-    // wire `replaceScene(level_screen::createScene())` here when it lands.
+    // The play button's way on: the level screen.
     void open_level_screen();
 };

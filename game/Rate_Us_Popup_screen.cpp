@@ -24,9 +24,9 @@ bool Rate_Us_Popup_screen::init() {
     readVisibleSize();
 
     // Later menus are asked first, so the two buttons win over the backdrop.
-    backdrop_item = eng::MenuItemImage::create(
-        "level_Background.png", "level_Background.png",
-        [this](eng::Ref* sender) { Button_TouchMethod(sender); });
+    backdrop_item =
+        eng::MenuItemImage::create("level_Background.png", "level_Background.png",
+                                   [this](eng::Ref* sender) { Button_TouchMethod(sender); });
     backdrop_item->setScale(x_factor, y_factor);
     backdrop_menu = addButton(backdrop_item, kBackdropTag, 384, 512);
 
@@ -42,9 +42,9 @@ bool Rate_Us_Popup_screen::init() {
         eng::ScaleTo::create(0.8f, 0.85f), eng::ScaleTo::create(0.8f, 0.9f))));
     rate_menu = addButton(rate_item, kRateTag, 293.14389f, 391.198425f);
 
-    close_item = eng::MenuItemImage::create(
-        "Setting_close.png", "Setting_close.png",
-        [this](eng::Ref* sender) { cancel_TouchMethod(sender); });
+    close_item =
+        eng::MenuItemImage::create("Setting_close.png", "Setting_close.png",
+                                   [this](eng::Ref* sender) { cancel_TouchMethod(sender); });
     close_item->setScale(0.8f * x_factor, 0.8f * y_factor);
     close_menu = addButton(close_item, kCloseTag, 481.835602f, 391.198425f);
     close_menu->setScale(x_factor, y_factor);
@@ -95,12 +95,10 @@ void Rate_Us_Popup_screen::cancel_TouchMethod(eng::Ref* /*sender*/) {
 void Rate_Us_Popup_screen::Button_TouchMethod(eng::Ref* /*sender*/) {}
 
 void Rate_Us_Popup_screen::hide() {
-    for (eng::Node* part : {static_cast<eng::Node*>(backdrop_menu),
-                            static_cast<eng::Node*>(popup_board), static_cast<eng::Node*>(unlock_label),
-                            static_cast<eng::Node*>(rate_label), static_cast<eng::Node*>(rate_item),
-                            static_cast<eng::Node*>(close_item)}) {
+    eng::Node* const parts[] = {backdrop_menu, popup_board, unlock_label,
+                                rate_label,    rate_item,   close_item};
+    for (eng::Node* part : parts)
         part->setPosition(kOutOfSight);
-    }
 }
 
 void Rate_Us_Popup_screen::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {

@@ -16,7 +16,7 @@ class Sprite;
 }  // namespace eng
 
 class Rate_Us_Popup_screen : public Screen<Rate_Us_Popup_screen> {
-  public:
+public:
     static constexpr float kViewScaleDelay = 0.f;
     static constexpr float kViewScaleDuration = 0.f;
     static constexpr float kBannerTouchOffset = 0.f;
@@ -45,7 +45,7 @@ class Rate_Us_Popup_screen : public Screen<Rate_Us_Popup_screen> {
     eng::Label* unlock_label = nullptr;
     eng::Label* rate_label = nullptr;
 
-  private:
+private:
     eng::Menu* addButton(eng::MenuItemImage* item, int tag, float x, float y);
     eng::Label* addLine(const char* text, float x, float y);
     void hide();

@@ -1,6 +1,7 @@
 #include "game/bubble_field.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -48,25 +49,26 @@ void BubbleField::spawn(std::span<const BubbleLane> lanes) {
     live_.push_back(n);
 
     // At the end of its rise the bubble is above the top edge: it goes.
-    bubble->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kRiseSeconds, layer_->getPosition() + lane.rise),
-        eng::CallFunc::create([this, n, bubble] { remove(n, bubble); })));
+    bubble->runAction(
+        eng::Sequence::create(eng::MoveTo::create(kRiseSeconds, layer_->getPosition() + lane.rise),
+                              eng::CallFunc::create([this, n, bubble] { remove(n, bubble); })));
     bubble->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(lane.pulseSeconds, lane.pulseScale),
                               eng::ScaleTo::create(lane.pulseSeconds, 1.0f))));
 }
 
 void BubbleField::popAt(eng::Vec2 point) {
-    // By index: nothing below removes a bubble at once, but stay safe if it did.
+    // Nothing here removes a bubble at once: parked ones go a moment later.
     for (size_t i = live_.size(); i-- > 0;) {
-        if (i >= live_.size()) continue;
         const int n = live_[i];
-        eng::Node* child = layer_->getChildByTag(n);
-        if (!child || !child->boundingBox().containsPoint(point)) continue;
+        // The entry, not a lookup by tag: another child of the layer may
+        // carry the same number (the wardrobe's video button has tag 1).
+        eng::Sprite* bubble = bubbles_[n];
+        if (!bubble || bubble->getParent() != layer_) continue;
+        if (!bubble->boundingBox().containsPoint(point)) continue;
         eng::AudioEngine::getInstance()->playEffect("Bubble_pop.mp3");
         touched_bubble_ = n;
-        eng::Sprite* bubble = bubbles_[n];
-        if (!bubble || bubble->getOpacity() != kFreshOpacity) continue;
+        if (bubble->getOpacity() != kFreshOpacity) continue;
         eng::logf("bubble fuitu");
         bubble->runAction(eng::Animate::create({"bubble1.png", "bubble2.png"}, kPopFrameSeconds));
         bubble->runAction(eng::Sequence::create(

@@ -2,7 +2,7 @@
 // Soap bubbles that rise through a scene and pop when touched (the level
 // screen and the wardrobe). The scene keeps the table (entry n holds the
 // bubble tagged n), the newest tag and the tag popped last; this unit spawns,
-// pops and tidies them. Bubbles are the only tagged children of the layer.
+// pops and tidies them. A bubble carries its number as its tag.
 //
 // The scene stays small however long it runs: a bubble that has risen out of
 // sight, or has been parked off-screen after its pop, leaves the layer and
@@ -30,12 +30,14 @@ struct BubbleLane {
 };
 
 class BubbleField {
-  public:
+public:
     using Table = eng::Sprite* [kBubbleTableSize];
     static constexpr float kRiseSeconds = 10.f;
 
     BubbleField(eng::Node* layer, Table& bubbles, int& bubble_count, int& touched_bubble)
-        : layer_(layer), bubbles_(bubbles), bubble_count_(bubble_count),
+        : layer_(layer),
+          bubbles_(bubbles),
+          bubble_count_(bubble_count),
           touched_bubble_(touched_bubble) {}
 
     // One new bubble on a lane drawn with arc4random() mod the lane count;
@@ -47,7 +49,7 @@ class BubbleField {
     // Tags of the bubbles in the layer, oldest first.
     const std::vector<int>& liveTags() const { return live_; }
 
-  private:
+private:
     int nextTag() const;
     void remove(int tag, eng::Sprite* bubble);
 

@@ -58,7 +58,9 @@ constexpr int kTapLayerZ = 500;
 constexpr int kTapParticleZ = 5000;
 constexpr int kPopupZ = 100;
 
-void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file); }
+void playEffect(const char* file) {
+    eng::AudioEngine::getInstance()->playEffect(file);
+}
 
 }  // namespace
 
@@ -160,7 +162,9 @@ void level_screen::lockopen(float /*dt*/) {
     }
 }
 
-void level_screen::tag_genarate(float /*dt*/) { bubble_field.spawn(kBubbleLanes); }
+void level_screen::tag_genarate(float /*dt*/) {
+    bubble_field.spawn(kBubbleLanes);
+}
 
 bool level_screen::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
     touch_point = withBannerOffset(touchLocation(touch));

@@ -18,7 +18,7 @@ class Sprite;
 }  // namespace eng
 
 class level_screen : public Screen<level_screen> {
-  public:
+public:
     static constexpr float kViewScaleDelay = 0.f;
     static constexpr float kViewScaleDuration = 0.f;
     static constexpr float kBannerTouchOffset = 40.f;
@@ -66,10 +66,9 @@ class level_screen : public Screen<level_screen> {
     eng::Sprite* lock_mark = nullptr;
     BubbleField bubble_field{this, bubbles, bubble_count, touched_bubble};
 
-  private:
+private:
     void addModeButtons();
     eng::Sprite* addModeButton(const char* image, float xPerVisibleHeight, float y);
     void addHomeButton();
     void openLock();
-    void chooseMode(int kind);
 };

@@ -1,0 +1,166 @@
+// Choosing a free item: the press pulse, the new look, the random cheer and
+// the rest that follows; and the touches that choose more than one thing.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
+#include "engine/textures/texture.h"
+#include "tests/game/dressup/dressup_fixture.h"
+
+namespace {
+
+using namespace dressup_testing;
+
+class ChoiceTest : public DressupFixture {
+protected:
+    // The cheer lines logged since the logs were last cleared.
+    std::vector<std::string> cheers() { return logsStartingWith("case"); }
+    static std::string cheerSound(const std::string& line) {
+        if (line == "case1") return "pretty.mp3";
+        if (line == "case2") return "ohwow.mp3";
+        return line == "case3" ? "Perfect.mp3" : "";
+    }
+};
+
+struct Choice {
+    int code;
+    const char* worn;
+    float pressScale;
+    float pressedScale;
+};
+const Choice kChoices[] = {
+    {kTop, "Top 3_Use.png", 0.5f, 0.6f},
+    {kEarrings, "Dressupearings 3_Use.png", 0.5f, 0.6f},
+    {kHair, "DressupHair 3_Use.png", 0.5f, 0.6f},
+    {kNecklace, "DressupNecklace 3_Use.png", 0.5f, 0.6f},
+    {kBracelet, "Braclate 3_Use.png", 0.5f, 0.6f},
+    {kProp, "Prop 3_Use.png", 0.5f, 0.6f},
+    {kTail, "Tail 3_Use.png", 0.4f, 0.5f},
+};
+
+TEST_F(ChoiceTest, AFreeItemIsWornAtOnceWithItsPulseSoundCheerAndRest) {
+    launch();
+    for (const Choice& c : kChoices) {
+        SCOPED_TRACE(c.worn);
+        showWardrobe();
+        advance(0.6f);
+        openCategory(c.code);
+        harness().clearLogs();
+        clearSounds();
+
+        tap(slotOf(3));
+        EXPECT_EQ(Dressup_item_clicked, c.code);
+        EXPECT_EQ(*category(c.code).unlock.count, 3);
+        EXPECT_EQ(wornImage(c.code), c.worn);
+        EXPECT_EQ(logged("Main sidepanel_hair"), c.code == kHair);
+        const std::vector<std::string> lines = cheers();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"texture_change.mp3", cheerSound(lines[0])}));
+
+        // The cheer bursts where the worn sprite stands, over her.
+        ASSERT_NE(scene->cheer_particle, nullptr);
+        EXPECT_EQ(scene->cheer_particle->getParent(), scene);
+        EXPECT_EQ(scene->cheer_particle->getLocalZOrder(), 25);
+        EXPECT_EQ(scene->cheer_x, int(worn(c.code)->getPositionX()));
+        EXPECT_EQ(scene->cheer_y, int(worn(c.code)->getPositionY()));
+        EXPECT_FLOAT_EQ(scene->cheer_particle->getPositionX(), float(scene->cheer_x));
+
+        EXPECT_FALSE(inputOn());
+        advance(0.2f);  // the tap's own frame is a frame into it
+        EXPECT_NEAR(item(c.code, 3)->getScaleX(), c.pressScale, 0.01f);
+        advance(0.2f);
+        EXPECT_NEAR(item(c.code, 3)->getScaleX(), c.pressedScale, 1e-4);
+        advance(0.55f);
+        EXPECT_FALSE(inputOn());
+        advance(0.1f);
+        EXPECT_TRUE(inputOn());
+    }
+}
+
+// Every worn image of a category is shown on the canvas of the first one. The
+// stand-in for Top 3 here is another size, which a full image swap would show.
+class TextureSwapTest : public ChoiceTest {
+protected:
+    TextureSwapTest() {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "quorimbel-assets-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        assets_ = pattern;
+        const fs::path built = eng::Harness::defaultAssetDir();
+        for (const fs::directory_entry& e : fs::directory_iterator(built)) {
+            const std::string name = e.path().filename().string();
+            if (name == "Top 3_Use.png") continue;
+            fs::create_symlink(e.path(), assets_ / name);
+        }
+        fs::create_symlink(built / "Tail 3_Use.png", assets_ / "Top 3_Use.png");
+        options.assetDir = assets_.string();
+    }
+    ~TextureSwapTest() override {
+        std::error_code ignored;
+        if (!assets_.empty()) std::filesystem::remove_all(assets_, ignored);
+    }
+    std::filesystem::path assets_;
+};
+
+TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
+    enter();
+    const eng::Size itemOne = worn(kTop)->getContentSize();
+    const eng::Vec2 at = worn(kTop)->getPosition();
+    openCategory(kTop);
+    tap(slotOf(3));
+
+    ASSERT_NE(worn(kTop)->getTexture(), nullptr);
+    EXPECT_EQ(worn(kTop)->getTexture()->name(), "Top 3_Use.png");
+    ASSERT_NE(worn(kTop)->getTexture()->getContentSize(), itemOne);  // the stand-in differs
+    EXPECT_EQ(worn(kTop)->getContentSize(), itemOne);
+    EXPECT_EQ(worn(kTop)->getTextureRect().size, itemOne);
+    EXPECT_EQ(worn(kTop)->getPosition(), at);
+    EXPECT_EQ(worn(kTop)->getScaleX(), 1.f);
+    EXPECT_EQ(worn(kTop)->getLocalZOrder(), 10);
+}
+
+// During a page flip a slot holds the outgoing and the incoming item; one touch
+// chooses both, in item order, so the higher one is worn.
+TEST_F(ChoiceTest, APageFlipTouchChoosesBothItemsOfTheSlotInItemOrder) {
+    enter({"dress[6]"});
+    openCategory(kTop);
+    tapNextArrow();
+    advance(0.75f);
+    ASSERT_GT(item(kTop, 1)->getScaleX(), 0.1f);
+    ASSERT_GT(item(kTop, 6)->getScaleX(), 0.1f);
+    harness().clearLogs();
+    clearSounds();
+
+    tap(slotPoint(1));
+    EXPECT_EQ(Dressup_dress_top_count, 6);
+    EXPECT_EQ(wornImage(kTop), "Top 6_Use.png");
+    const std::vector<std::string> lines = cheers();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"texture_change.mp3", cheerSound(lines[0]),
+                                                  "texture_change.mp3", cheerSound(lines[1])}));
+}
+
+TEST_F(ChoiceTest, ABubbleOverAnItemPopsWhileTheItemIsChosen) {
+    enter();
+    openCategory(kTop);
+    ASSERT_FALSE(scene->bubble_field.liveTags().empty());
+    const int tag = scene->bubble_field.liveTags().back();
+    eng::Sprite* bubble = scene->bubbles[tag];
+    bubble->setPosition(slotPoint(3));
+    clearSounds();
+
+    tap(slotPoint(3));
+    EXPECT_EQ(scene->touched_bubble, tag);
+    EXPECT_TRUE(logged("bubble fuitu"));
+    EXPECT_EQ(effects().front(), "Bubble_pop.mp3");
+    EXPECT_EQ(wornImage(kTop), "Top 3_Use.png");
+    advance(0.3f);
+    EXPECT_EQ(scene->bubbles[tag], nullptr);  // parked, then gone
+    EXPECT_EQ(scene->getChildByTag(tag), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Locked items and the rewarded video: the request, the reward through the
+// host's callback, the lock mark following the store, and what persists.
+
+#include <thread>
+
+#include "engine/scene/sprite.h"
+#include "engine/store/key_value_store.h"
+#include "game/level_screen.h"
+#include "game/reward_callback.h"
+#include "tests/game/dressup/dressup_fixture.h"
+
+namespace {
+
+using namespace dressup_testing;
+
+class UnlockTest : public DressupFixture {
+protected:
+    int visibleMarks() {
+        int n = 0;
+        for (int code = 1; code <= 7; ++code) {
+            for (int item = 2; item <= 10; item += 2)
+                n += lockMark(code, item)->isVisible();
+        }
+        return n;
+    }
+    // The host has played the video to the end: it reports from its own thread.
+    static void deliverReward() { std::thread(callCppMethod).join(); }
+};
+
+TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
+    enter();
+    openCategory(kTop);
+    clearSounds();
+    harness().clearLogs();
+
+    tap(slotOf(2));
+    EXPECT_EQ(Dressup_item_clicked, kTop);
+    EXPECT_EQ(Dressup_dress_top_count, 2);
+    EXPECT_EQ(scene->cheer_x, int(worn(kTop)->getPositionX()));
+    EXPECT_EQ(scene->cheer_y, int(worn(kTop)->getPositionY()));
+    EXPECT_TRUE(logged("videos2"));
+    EXPECT_TRUE(logged("Android callRewardedVideo"));
+    EXPECT_EQ(host.callCount("callRewardedVideo"), 1u);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(logsStartingWith("case").empty());
+    EXPECT_EQ(wornImage(kTop), "Top 1_Use.png");
+    EXPECT_TRUE(inputOn());
+    advance(0.5f);
+    EXPECT_NEAR(item(kTop, 2)->getScaleX(), 0.7f, 1e-4);  // no press pulse
+
+    tap(slotOf(2));  // no video yet: it asks again
+    EXPECT_EQ(host.callCount("callRewardedVideo"), 2u);
+}
+
+TEST_F(UnlockTest, ARewardedVideoUnlocksTheNecklaceForTheNextTouch) {
+    enter();
+    frames(1);
+    EXPECT_EQ(visibleMarks(), 35);
+    openCategory(kNecklace);
+    tap(slotOf(4));
+    EXPECT_EQ(Dressup_item_clicked, 4);
+    EXPECT_EQ(Dressup_neckless_count, 4);
+    EXPECT_TRUE(logged("videos4"));
+    ASSERT_EQ(host.callCount("callRewardedVideo"), 1u);
+    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");
+
+    deliverReward();
+    EXPECT_TRUE(lockMark(kNecklace, 4)->isVisible());
+    frames(1);
+    EXPECT_TRUE(store().getBoolForKey("neckless[4]"));
+    EXPECT_FALSE(lockMark(kNecklace, 4)->isVisible());
+    EXPECT_EQ(visibleMarks(), 34);
+    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");  // not until touched
+
+    clearSounds();
+    tap(slotOf(4));
+    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 4_Use.png");
+    EXPECT_EQ(sounds().front(), "texture_change.mp3");
+    EXPECT_EQ(host.callCount("callRewardedVideo"), 1u);
+}
+
+// The reward unlocks whatever was touched last, also a free item, and in both
+// play areas.
+TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {
+    enter();
+    openCategory(kNecklace);
+    tap(slotOf(4));
+    tap(slotOf(3));  // free: worn at once
+    advance(1.1f);
+    deliverReward();
+    frames(1);
+    EXPECT_TRUE(store().getBoolForKey("neckless[3]"));
+    EXPECT_FALSE(store().getBoolForKey("neckless[4]"));
+    EXPECT_TRUE(lockMark(kNecklace, 4)->isVisible());
+
+    // As the makeup table leaves them after a touch on its locked lens 4.
+    Makeup_item_clicked = 1;
+    Makeup_eye_lens_count = 4;
+    tap(slotOf(4));
+    deliverReward();
+    frames(1);
+    EXPECT_TRUE(store().getBoolForKey("makeuplens[4]"));
+    EXPECT_TRUE(store().getBoolForKey("neckless[4]"));
+    EXPECT_FALSE(lockMark(kNecklace, 4)->isVisible());
+}
+
+TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
+    launch();
+    store().setBoolForKey("tail[10]", true);
+    store().setBoolForKey("dress[2]", true);
+    showWardrobe();
+    EXPECT_FALSE(lockMark(kTail, 10)->isVisible());
+    EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
+    EXPECT_EQ(visibleMarks(), 33);
+}
+
+// Leaving discards everything but the unlocks: the next wardrobe starts from
+// item 1 of every category, also in the next run of the app.
+TEST_F(UnlockTest, AWardrobeOpenedAgainStartsFromItemOneAndKeepsTheUnlocks) {
+    enter();
+    openCategory(kTop);
+    tap(slotOf(2));
+    deliverReward();
+    frames(1);
+    tap(slotOf(2));
+    ASSERT_EQ(wornImage(kTop), "Top 2_Use.png");
+    advance(1.1f);
+    back();
+    frames(1);
+    level_screen* level = running<level_screen>();
+    ASSERT_NE(level, nullptr);
+
+    store().setIntegerForKey("chack_lock_level", 2);  // rated
+    frames(1);
+    tap(worldCentre(level->dressup_button));
+    advance(3.1f);
+    scene = running<Dressup_playarea>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(wornImage(kTop), "Top 1_Use.png");
+    EXPECT_EQ(openFlag(kTop), 0);
+    EXPECT_EQ(item(kTop, 2)->getScaleX(), 0.f);
+    EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
+    EXPECT_EQ(visibleMarks(), 34);
+
+    relaunch();
+    showWardrobe();
+    EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
+    EXPECT_EQ(visibleMarks(), 34);
+}
+
+}  // namespace

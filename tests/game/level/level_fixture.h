@@ -1,0 +1,86 @@
+#pragma once
+// Shared by the level screen's tests: the screen entered from the main menu,
+// its tap bursts, bubbles moved where a test needs them, and the three play
+// areas' scene changes. A play area that is not in the game yet is seen
+// through the line its mode button logs instead.
+
+#include <string>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
+#include "game/level_screen.h"
+#include "tests/game/support/game_fixture.h"
+
+#if __has_include("game/spa_screen_playarea.h")
+#include "game/spa_screen_playarea.h"
+#endif
+#if __has_include("game/Makeup_screen_playarea.h")
+#include "game/Makeup_screen_playarea.h"
+#endif
+#if __has_include("game/Dressup_playarea.h")
+#include "game/Dressup_playarea.h"
+#endif
+
+namespace level_tests {
+
+// Between the four buttons, clear of everything that takes touches.
+inline constexpr eng::Vec2 kOpenSpot{384, 560};
+
+inline bool inputOn() {
+    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+
+class LevelFixture : public testing_support::GameFixture {
+protected:
+    level_screen* level = nullptr;
+
+    void openLevel() {
+        launchToMainMenu();
+        level = show<level_screen>();
+        ASSERT_NE(level, nullptr);
+    }
+    void tapCentre(const eng::Node* node) { tap(worldCentre(node)); }
+
+    std::vector<eng::ParticleSystem*> tapBursts() { return childrenOf<eng::ParticleSystem>(level); }
+    // Waits for the next bubble and returns its tag.
+    int nextBubble() {
+        const int before = level->bubble_count;
+        for (int i = 0; i < 40 && level->bubble_count == before; ++i)
+            frames(1);
+        return level->bubble_count;
+    }
+    // The bubble tagged n, put at p (its rise goes on from there).
+    eng::Sprite* placeBubble(int n, eng::Vec2 p) {
+        eng::Sprite* bubble = level->bubbles[n];
+        if (bubble) bubble->setPosition(p);
+        return bubble;
+    }
+
+public:
+    bool spaOpened() {
+#if __has_include("game/spa_screen_playarea.h")
+        return running<spa_screen_playarea>() != nullptr;
+#else
+        return logged("spa_screen_playarea not available");
+#endif
+    }
+    bool makeupOpened() {
+#if __has_include("game/Makeup_screen_playarea.h")
+        return running<Makeup_screen_playarea>() != nullptr;
+#else
+        return logged("Makeup_screen_playarea not available");
+#endif
+    }
+    bool dressupOpened() {
+#if __has_include("game/Dressup_playarea.h")
+        return running<Dressup_playarea>() != nullptr;
+#else
+        return logged("Dressup_playarea not available");
+#endif
+    }
+};
+
+}  // namespace level_tests

@@ -1,0 +1,66 @@
+#pragma once
+// The spa entered straight after launch, with a player that drives it by
+// touches, and what the tests read back: sounds since a mark, the guard.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/scene/particle_system.h"
+#include "tests/game/spa/spa_player.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace spa_tests {
+
+class SpaFixture : public testing_support::GameFixture {
+protected:
+    S* spa = nullptr;
+    std::unique_ptr<SpaPlayer> player;
+
+    void enterSpa() {
+        launch();
+        eng::Director::getInstance()->replaceScene(S::createScene());
+        frames(1);
+        spa = running<S>();
+        ASSERT_NE(spa, nullptr);
+        player = std::make_unique<SpaPlayer>(harness(), spa);
+    }
+    // Enters and plays every step before `step` to its end.
+    void enterAt(SpaStep step) {
+        enterSpa();
+        ASSERT_TRUE(player->playUpTo(step));
+    }
+
+    // Audio events ("effect x.mp3", "stop-effects", ...) from a mark on.
+    size_t audioMark() { return harness().audio().events().size(); }
+    std::vector<std::string> audioSince(size_t mark) {
+        const std::vector<std::string> all = harness().audio().events();
+        return {all.begin() + std::min(mark, all.size()), all.end()};
+    }
+    // Input stays off for `seconds` from now, then comes back.
+    void expectGuard(float seconds) {
+        EXPECT_FALSE(inputOn());
+        advance(seconds - 0.05f);
+        EXPECT_FALSE(inputOn()) << "guard of " << seconds << " s ended early";
+        advance(0.1f);
+        EXPECT_TRUE(inputOn()) << "guard of " << seconds << " s still on";
+    }
+    size_t burstsOf(const std::string& file) {
+        size_t n = 0;
+        for (auto* p : childrenOf<eng::ParticleSystem>(spa))
+            if (p->file() == file) ++n;
+        return n;
+    }
+    static void expectAt(const eng::Node* node, eng::Vec2 at) {
+        EXPECT_NEAR(node->getPositionX(), at.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), at.y, 1e-3);
+    }
+    static bool pulsing(const eng::Node* node) { return node->getNumberOfRunningActions() > 0; }
+    static bool outOfSight(const eng::Node* node) {
+        const eng::Vec2 p = node->getPosition();
+        return p.x > 768 || p.x < 0 || p.y < 0 || p.y > 1024;
+    }
+};
+
+}  // namespace spa_tests
