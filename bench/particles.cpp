@@ -1,6 +1,8 @@
 // One frame of the game's heaviest particle load: 20 systems of 500 live
 // particles each, updated and drawn (null renderer and the offscreen
-// software renderer).
+// software renderer). And what starting one small burst costs: the first
+// time in the process, with only its texture known (what every start cost
+// before definitions were cached), and from the caches.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,10 +16,12 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/textures/texture_cache.h"
 
 namespace {
 
@@ -148,10 +152,53 @@ void BM_ParticlesFrameSoftware(benchmark::State& state) {
     report(state);
 }
 
+const std::string kBurstFile =
+    std::string(QUORIMBEL_TEST_DATA) + "/particles/burst_embedded_png.plist";
+
+enum class Caches { Empty, TextureOnly, Both };
+
+// One burst created and released per iteration.
+void createBursts(benchmark::State& state, Caches caches) {
+    eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
+    eng::Director* director = eng::Director::getInstance();
+    if (!eng::ParticleSystem::create(kBurstFile)) {
+        eng::setLogSink(nullptr);
+        state.SkipWithError("burst fixture did not load");
+        return;
+    }
+    eng::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        if (caches != Caches::Both) {
+            state.PauseTiming();
+            director->getParticleDefinitionCache()->clear();
+            if (caches == Caches::Empty) director->getTextureCache()->removeAll();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(eng::ParticleSystem::create(kBurstFile));
+        eng::AutoreleasePool::instance().drain();
+    }
+    eng::setLogSink(nullptr);
+}
+
+void BM_BurstCreateCold(benchmark::State& state) {
+    createBursts(state, Caches::Empty);
+}
+
+void BM_BurstCreateReparsed(benchmark::State& state) {
+    createBursts(state, Caches::TextureOnly);
+}
+
+void BM_BurstCreateWarm(benchmark::State& state) {
+    createBursts(state, Caches::Both);
+}
+
 BENCHMARK(BM_ParticlesUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesDrawNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstCreateCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BurstCreateReparsed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BurstCreateWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -19,7 +19,8 @@
 //   - enableBackKey(), and pressedBack(key) for D::onKeyReleased: true (and
 //     "You pressed back button" logged) for the back key only;
 //   - the touch guard: lockInput(seconds) switches all input off and
-//     set_touch_enable switches it on again after that time; switchInputOn()
+//     set_touch_enable switches it on again after that time (or when the
+//     screen goes, if that comes first); switchInputOn()
 //     for screens that may be entered while it is off;
 //   - the banner adjustment: startViewScale() runs delay_5_second once after
 //     D::kViewScaleDelay; it starts getscale_method, which asks the host every
@@ -84,6 +85,17 @@ public:
     }
 
     void set_touch_enable(float /*dt*/) { this->inputDispatcher()->setEnabled(true); }
+
+    // A touch guard still running when the screen goes would lose its
+    // switch-on with the screen's timers and leave the next screen deaf.
+    // D names its own switch-on here when it has one of its own.
+    static constexpr void (Screen::*kTouchGuardEnd)(float) = &Screen::set_touch_enable;
+    void onExit() override {
+        if (this->isScheduled(static_cast<eng::Selector>(D::kTouchGuardEnd))) {
+            switchInputOn();
+        }
+        GameLayer<D>::onExit();
+    }
 
     void delay_5_second(float /*dt*/) { this->schedule(&Screen::getscale_method); }
 

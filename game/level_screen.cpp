@@ -11,26 +11,9 @@
 #include "game/Rate_Us_Popup_screen.h"
 #include "game/finished_particles.h"
 
-// The play areas join the game one by one; until one is there, its mode
-// button only logs that it is missing.
-#if __has_include("game/spa_screen_playarea.h")
-#include "game/spa_screen_playarea.h"
-#define QUORIMBEL_HAS_SPA_PLAYAREA 1
-#else
-#define QUORIMBEL_HAS_SPA_PLAYAREA 0
-#endif
-#if __has_include("game/Makeup_screen_playarea.h")
-#include "game/Makeup_screen_playarea.h"
-#define QUORIMBEL_HAS_MAKEUP_PLAYAREA 1
-#else
-#define QUORIMBEL_HAS_MAKEUP_PLAYAREA 0
-#endif
-#if __has_include("game/Dressup_playarea.h")
 #include "game/Dressup_playarea.h"
-#define QUORIMBEL_HAS_DRESSUP_PLAYAREA 1
-#else
-#define QUORIMBEL_HAS_DRESSUP_PLAYAREA 0
-#endif
+#include "game/Makeup_screen_playarea.h"
+#include "game/spa_screen_playarea.h"
 
 namespace {
 
@@ -228,27 +211,15 @@ void level_screen::remove_finished_particles(float /*dt*/) {
 }
 
 void level_screen::spa_replace(float /*dt*/) {
-#if QUORIMBEL_HAS_SPA_PLAYAREA
     eng::Director::getInstance()->replaceScene(spa_screen_playarea::createScene());
-#else
-    eng::logf("spa_screen_playarea not available");
-#endif
 }
 
 void level_screen::makeup_replace(float /*dt*/) {
-#if QUORIMBEL_HAS_MAKEUP_PLAYAREA
     eng::Director::getInstance()->replaceScene(Makeup_screen_playarea::createScene());
-#else
-    eng::logf("Makeup_screen_playarea not available");
-#endif
 }
 
 void level_screen::dress_replace(float /*dt*/) {
-#if QUORIMBEL_HAS_DRESSUP_PLAYAREA
     eng::Director::getInstance()->replaceScene(Dressup_playarea::createScene());
-#else
-    eng::logf("Dressup_playarea not available");
-#endif
 }
 
 void level_screen::Home_clicked(eng::Ref* /*sender*/) {

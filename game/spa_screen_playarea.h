@@ -52,6 +52,7 @@ public:
     void TOOL_PANEL(float dt);
     // The touch guard's way back: input on again.
     void settouchenable_true(float dt);
+    static constexpr auto kTouchGuardEnd = &spa_screen_playarea::settouchenable_true;
     // The cheer: a sound and a burst of stars over the face.
     void complition_particle();
     // Timed end of the blackhead step, 3 s after the strip first stuck.

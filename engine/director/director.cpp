@@ -5,6 +5,7 @@
 #include "engine/director/current_director.h"
 #include "engine/director/view.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/font_cache.h"
 #include "engine/scene/scene.h"
@@ -53,7 +54,8 @@ Director::Director()
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
-      textures_(std::make_unique<TextureCache>()) {}
+      textures_(std::make_unique<TextureCache>()),
+      particles_(std::make_unique<ParticleDefinitionCache>()) {}
 
 Director::~Director() {
     // The scene graph goes first, while the services its nodes unregister
@@ -78,6 +80,7 @@ Director::~Director() {
     actions_.reset();
     scheduler_.reset();
     textures_.reset();
+    particles_.reset();
     FontCache::instance().clear();
 }
 

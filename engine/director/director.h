@@ -13,6 +13,7 @@ class ActionManager;
 class AudioEngine;
 class EventDispatcher;
 class KeyValueStore;
+class ParticleDefinitionCache;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -73,6 +74,7 @@ public:
     ActionManager* getActionManager() const { return actions_.get(); }
     EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }
     TextureCache* getTextureCache() const { return textures_.get(); }
+    ParticleDefinitionCache* getParticleDefinitionCache() const { return particles_.get(); }
     // Null renderer: nothing is drawn.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<ParticleDefinitionCache> particles_;
     Renderer* renderer_ = nullptr;
 };
 

@@ -236,6 +236,10 @@ std::optional<ParticleDefinition> loadParticleDefinition(const std::string& file
         refuse(file, "file not found");
         return std::nullopt;
     }
+    return readParticleDefinition(path);
+}
+
+std::optional<ParticleDefinition> readParticleDefinition(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxFileBytes) {

@@ -17,6 +17,9 @@ inline constexpr double kMaxParticlesRefused = 1e6;
 // that can be repaired are, with a warning line.
 std::optional<ParticleDefinition> loadParticleDefinition(const std::string& file);
 
+// The same for a file already found through the asset paths.
+std::optional<ParticleDefinition> readParticleDefinition(const std::string& path);
+
 // The same for bytes already read; `path` names the file in log lines and
 // is where a texture file is looked for first.
 std::optional<ParticleDefinition> parseParticleDefinition(std::span<const unsigned char> bytes,

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <optional>
 
 #include "engine/director/director.h"
 #include "engine/particles/particle_batch.h"
+#include "engine/particles/particle_definition_cache.h"
 #include "engine/particles/particle_emitter.h"
-#include "engine/particles/particle_loader.h"
 #include "engine/particles/particle_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/textures/texture.h"
@@ -48,17 +47,20 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
-    std::optional<ParticleDefinition> definition = loadParticleDefinition(plistFile);
-    if (!definition) return false;
-    Texture* texture = particleTexture(*definition, *Director::getInstance()->getTextureCache());
-    if (!texture) return false;
+    Director* director = Director::getInstance();
+    ParticleDefinitionCache& definitions = *director->getParticleDefinitionCache();
+    const ParticleDefinitionCache::Entry* entry = definitions.find(plistFile);
+    if (!entry) return false;
+    Texture* texture = particleTexture(entry->definition, *director->getTextureCache());
+    if (!texture) {
+        // Already reported; the image will not improve, so stay quiet from now on.
+        definitions.markUnusable(entry->definition.path);
+        return false;
+    }
     texture->retain();
     if (texture_) texture_->release();
     texture_ = texture;
-    // The image now lives in the texture; the emitter needs only numbers.
-    definition->embeddedImage = {};
-    definition->textureImageData = {};
-    emitter_ = std::make_unique<ParticleEmitter>(std::move(*definition));
+    emitter_ = std::make_unique<ParticleEmitter>(entry->numbers);
     batch_ = std::make_unique<ParticleBatch>();
     return true;
 }

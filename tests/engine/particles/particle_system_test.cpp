@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/particle_preview.h"
+#include "engine/textures/asset_paths.h"
 #include "engine/textures/texture.h"
 #include "engine/textures/texture_cache.h"
 #include "particle_test_support.h"
@@ -250,6 +251,45 @@ TEST_F(ParticleSystemTest, BrokenFilesAndTexturesGiveNoSystemAndOneLine) {
         ASSERT_EQ(harness.logs().size(), 1u) << file;
         EXPECT_NE(harness.logs()[0].find(named), std::string::npos) << harness.logs()[0];
     }
+}
+
+// Effects started on every touch move must not go back to the disk: the file
+// is broken after the first read, yet the system keeps coming, by name or by
+// full path, until the director is reset. A failure is logged only once.
+TEST_F(ParticleSystemTest, EachFileIsParsedOnceAndEachFailureLoggedOnce) {
+    const std::string path = write("puff.plist", singleParticle().str());
+    AssetPaths::setSearchPaths({harness.dataDir()});
+    Scene* scene = runEmptyScene();
+    ASSERT_TRUE(ParticleSystem::create("puff.plist"));
+    write("puff.plist", "no longer a property list");
+    harness.clearLogs();
+    for (const std::string& name : {std::string("puff.plist"), path}) {
+        ParticleSystem* again = ParticleSystem::create(name);
+        ASSERT_TRUE(again) << name;
+        scene->addChild(again);
+    }
+    harness.frames(1);
+    for (Node* child : scene->getChildren())
+        EXPECT_EQ(static_cast<ParticleSystem*>(child)->getParticleCount(), 1);
+    EXPECT_TRUE(harness.logs().empty());
+
+    const std::string pngMagicOnly =
+        "<string>eJzrDPBz5+WS4srLL1EoSk3MyalUSFQoyEtXSCxRAPKoIgwAnl0iYg==</string>";
+    const std::string brokenImage =
+        write("png_magic_only.plist", singleParticle().raw("textureImageData", pngMagicOnly).str());
+    for (const std::string& file :
+         {std::string("no_such_puff.plist"), fixture("malformed/not_xml.plist"), brokenImage}) {
+        harness.clearLogs();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(ParticleSystem::create(file)) << file;
+        EXPECT_EQ(harness.logs().size(), 1u) << file;
+    }
+
+    Director::reset();
+    harness.clearLogs();
+    EXPECT_FALSE(ParticleSystem::create("puff.plist"));
+    ASSERT_EQ(harness.logs().size(), 1u);
+    EXPECT_NE(harness.logs()[0].find("puff.plist"), std::string::npos) << harness.logs()[0];
 }
 
 TEST_F(ParticleSystemTest, PreviewRendersTheEffectAndCountsItsParticles) {

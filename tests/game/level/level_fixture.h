@@ -14,15 +14,9 @@
 #include "game/level_screen.h"
 #include "tests/game/support/game_fixture.h"
 
-#if __has_include("game/spa_screen_playarea.h")
 #include "game/spa_screen_playarea.h"
-#endif
-#if __has_include("game/Makeup_screen_playarea.h")
 #include "game/Makeup_screen_playarea.h"
-#endif
-#if __has_include("game/Dressup_playarea.h")
 #include "game/Dressup_playarea.h"
-#endif
 
 namespace level_tests {
 
@@ -61,25 +55,13 @@ protected:
 
 public:
     bool spaOpened() {
-#if __has_include("game/spa_screen_playarea.h")
         return running<spa_screen_playarea>() != nullptr;
-#else
-        return logged("spa_screen_playarea not available");
-#endif
     }
     bool makeupOpened() {
-#if __has_include("game/Makeup_screen_playarea.h")
         return running<Makeup_screen_playarea>() != nullptr;
-#else
-        return logged("Makeup_screen_playarea not available");
-#endif
     }
     bool dressupOpened() {
-#if __has_include("game/Dressup_playarea.h")
         return running<Dressup_playarea>() != nullptr;
-#else
-        return logged("Dressup_playarea not available");
-#endif
     }
 };
 

@@ -220,11 +220,9 @@ TEST_F(LevelScreenTest, TheFirstOfTwoModeTouchesWins) {
     frames(1);
     EXPECT_TRUE(spaOpened());
     EXPECT_FALSE(makeupOpened());
-#if __has_include("game/spa_screen_playarea.h")
     advance(1.f);  // the makeup change was still pending: it ended with the screen
     EXPECT_TRUE(spaOpened());
     EXPECT_FALSE(makeupOpened());
-#endif
 }
 
 TEST_F(LevelScreenTest, TwoTouchesOnOneButtonWithinATenthGiveOneBurst) {
@@ -238,9 +236,6 @@ TEST_F(LevelScreenTest, TwoTouchesOnOneButtonWithinATenthGiveOneBurst) {
     advance(0.7f);
     frames(1);
     EXPECT_TRUE(spaOpened());
-#if !__has_include("game/spa_screen_playarea.h")
-    EXPECT_EQ(countLogged("spa_screen_playarea not available"), 1u);
-#endif
 }
 
 TEST_F(LevelScreenTest, BubblesRiseForTenSecondsAndThenLeaveTheLayer) {
