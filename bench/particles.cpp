@@ -61,7 +61,7 @@ std::string definitionText() {
 }
 
 class ParticleScene {
-  public:
+public:
     ParticleScene() {
         eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
         eng::Director::reset();
@@ -102,7 +102,7 @@ class ParticleScene {
         return n;
     }
 
-  private:
+private:
     std::string file_;
     eng::Scene* scene_ = nullptr;
     std::vector<eng::ParticleSystem*> systems_;

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "engine/actions/actions.h"
 #include "engine/actions/action_manager.h"
+#include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/scene/particle_system.h"
@@ -95,11 +95,11 @@ void moveTweezers(S& scene, const SpaToolRow& tool) {
     // One pinching loop at a time: a loop per move event would pile up
     // thousands of animations fighting over the texture during a long wiggle.
     if (!isPinching(tweezers)) {
-        eng::Action* pinch = eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(kPinchPause),
-            eng::Animate::create(
-                {"Twizzer_use 2.png", "Twizzer_use 1.png", "Twizzer_use 2.png", "Twizzer_use 1.png"},
-                kPinchFrameSeconds)));
+        eng::Action* pinch = eng::RepeatForever::create(
+            eng::Sequence::create(eng::DelayTime::create(kPinchPause),
+                                  eng::Animate::create({"Twizzer_use 2.png", "Twizzer_use 1.png",
+                                                        "Twizzer_use 2.png", "Twizzer_use 1.png"},
+                                                       kPinchFrameSeconds)));
         pinch->setTag(kPinchTag);
         tweezers->runAction(pinch);
     }

@@ -8,7 +8,11 @@ namespace {
 std::atomic<Host*> g_host{nullptr};
 }
 
-Host* currentHost() { return g_host.load(); }
-void setCurrentHost(Host* h) { g_host.store(h); }
+Host* currentHost() {
+    return g_host.load();
+}
+void setCurrentHost(Host* h) {
+    g_host.store(h);
+}
 
 }  // namespace host

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Formatting is part of the build's rules.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 build=${BUILD_DIR:-build-test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORIMBEL_WERROR=ON -DQUORIMBEL_SANITIZE=ON
 cmake --build "$build" -j"$(nproc)"

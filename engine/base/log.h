@@ -13,7 +13,8 @@ void logTagged(LogLevel level, const char* tag, const char* format, ...)
 
 // Replaces where log lines go (nullptr restores stderr). The sink is called
 // under a lock, so lines from several threads never interleave.
-using LogSink = std::function<void(LogLevel level, const std::string& tag, const std::string& text)>;
+using LogSink =
+    std::function<void(LogLevel level, const std::string& tag, const std::string& text)>;
 void setLogSink(LogSink sink);
 
 }  // namespace eng

@@ -85,7 +85,7 @@ private:
     Director();
     void setNextScene();
 
-    View* view_ = nullptr;  // retained
+    View* view_ = nullptr;      // retained
     Scene* running_ = nullptr;  // retained
     Scene* next_ = nullptr;     // retained
     bool displayStats_ = false;

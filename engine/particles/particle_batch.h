@@ -13,7 +13,7 @@ namespace eng {
 // per particle a quad of side `size` centred on its point, turned by its
 // spin, tinted by its colour. Buffers are kept between frames.
 class ParticleBatch {
-  public:
+public:
     // A particle's point in the node's space is its position plus the
     // linear part of `originToLocal` applied to (its spawn origin minus
     // `currentOrigin`): that is what leaves free and relative particles
@@ -23,7 +23,7 @@ class ParticleBatch {
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const int> indices() const { return {indices_.data(), vertices_.size() / 4 * 6}; }
 
-  private:
+private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;  // the fixed quad pattern, grown as needed
 };

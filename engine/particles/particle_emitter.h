@@ -28,7 +28,7 @@ struct Particle {
 // from the game's random source, motion, and the end of the effect. Knows
 // nothing of nodes or drawing, so it can be stepped on its own.
 class ParticleEmitter {
-  public:
+public:
     explicit ParticleEmitter(ParticleDefinition definition);
 
     // One frame of `dt` seconds; new particles start at `origin`.
@@ -45,7 +45,7 @@ class ParticleEmitter {
     std::span<const Particle> particles() const { return particles_; }
     const ParticleDefinition& definition() const { return def_; }
 
-  private:
+private:
     void emit(float dt, Vec2 origin);
     void spawn(Vec2 origin);
     void move(Particle& p, float dt) const;

@@ -27,7 +27,7 @@ void refuse(const std::string& path, const std::string& reason) {
 }
 
 class Reader {
-  public:
+public:
     Reader(const PlistDict& dict, const std::string& path) : dict_(dict), path_(path) {}
 
     bool has(const char* key) const { return dict_.count(key) != 0; }
@@ -72,7 +72,7 @@ class Reader {
         logTagged(LogLevel::Warning, kTag, "%s: %s", path_.c_str(), what);
     }
 
-  private:
+private:
     const PlistDict& dict_;
     const std::string& path_;
 };

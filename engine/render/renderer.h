@@ -29,7 +29,8 @@ public:
     virtual void endFrame() = 0;
     // Design-space quad helper: corners through `toWorld`.
     void drawQuad(const Texture* texture, const Rect& local, const Rect& uv,
-                  const AffineTransform& toWorld, Color4B color, BlendMode blend = BlendMode::Normal);
+                  const AffineTransform& toWorld, Color4B color,
+                  BlendMode blend = BlendMode::Normal);
 };
 
 // Draws nothing (tests and headless runs without screenshots).

@@ -16,7 +16,7 @@ class Texture;
 // particles already emitted stay where they were emitted in the world when
 // the node moves.
 class ParticleSystem : public Node {
-  public:
+public:
     // Null, with one log line naming the file, when the file or its texture
     // cannot be loaded. Found beside nothing: resolved through the asset paths.
     static ParticleSystem* create(const std::string& plistFile);
@@ -42,7 +42,7 @@ class ParticleSystem : public Node {
     ParticleSystem();
     ~ParticleSystem() override;
 
-  private:
+private:
     // Where new particles start, in the space their position type keeps.
     Vec2 emitterOrigin() const;
 

@@ -43,7 +43,7 @@ Vec2 quadCentre(const std::vector<Vertex>& v, size_t quad) {
 }
 
 class ParticleSystemTest : public ::testing::Test {
-  protected:
+protected:
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = harness.dataDir() + "/" + name;
         std::ofstream(path, std::ios::binary) << text;

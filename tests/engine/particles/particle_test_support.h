@@ -38,7 +38,7 @@ struct LogCapture {
 // A small definition written in the test: a flat plist dict of reals unless
 // a raw value element is given.
 class PlistBuilder {
-  public:
+public:
     PlistBuilder& real(const std::string& key, double value) {
         std::ostringstream s;
         s.precision(17);
@@ -54,7 +54,7 @@ class PlistBuilder {
                body_ + "</dict></plist>\n";
     }
 
-  private:
+private:
     std::string body_;
 };
 

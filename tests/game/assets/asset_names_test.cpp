@@ -67,7 +67,8 @@ TEST(AssetNames, EveryFileTheGameLoadsIsGenerated) {
         }
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing";
-    for (const auto& file : missing) ADD_FAILURE() << "missing asset: " << file;
+    for (const auto& file : missing)
+        ADD_FAILURE() << "missing asset: " << file;
 }
 
 TEST(AssetNames, ManifestListsEveryGeneratedFile) {

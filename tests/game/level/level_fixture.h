@@ -14,9 +14,9 @@
 #include "game/level_screen.h"
 #include "tests/game/support/game_fixture.h"
 
-#include "game/spa_screen_playarea.h"
-#include "game/Makeup_screen_playarea.h"
 #include "game/Dressup_playarea.h"
+#include "game/Makeup_screen_playarea.h"
+#include "game/spa_screen_playarea.h"
 
 namespace level_tests {
 
@@ -54,15 +54,9 @@ protected:
     }
 
 public:
-    bool spaOpened() {
-        return running<spa_screen_playarea>() != nullptr;
-    }
-    bool makeupOpened() {
-        return running<Makeup_screen_playarea>() != nullptr;
-    }
-    bool dressupOpened() {
-        return running<Dressup_playarea>() != nullptr;
-    }
+    bool spaOpened() { return running<spa_screen_playarea>() != nullptr; }
+    bool makeupOpened() { return running<Makeup_screen_playarea>() != nullptr; }
+    bool dressupOpened() { return running<Dressup_playarea>() != nullptr; }
 };
 
 }  // namespace level_tests
