@@ -19,40 +19,15 @@ bool Baby_setting_panel::init() {
     if (!Layer::init()) return false;
     button_count = kSettingsButtonCount;
     slide_direction = kSlideUp;
-
-    const float bs = designFactors().buttonScale();
-    auto image = [this](const char* file) {
-        return eng::MenuItemImage::create(file, file,
-                                          [this](eng::Ref* sender) { panel_clicked(sender); });
-    };
-    addButton(image("Rate-Us.png"), kSettingsSecond, bs);
-    addButton(makeSoundSwitch([this](eng::Ref* sender) { panel_clicked(sender); }), kSettingsSound,
-              bs);
-    addButton(image("main_Share-Button.png"), kSettingsShare, bs);
-    addButton(image("More.png"), kSettingsMore, bs);
-    addButton(image("Setting-Button.png"), kSettingsToggle, 1.2f * bs);
+    addPanelButtons(this, panel_items, panel_menus, "Rate-Us.png", kPanelPlace,
+                    [this](eng::Ref* sender) { panel_clicked(sender); });
     return true;
 }
 
-void Baby_setting_panel::addButton(eng::MenuItemImage* item, int tag, float scale) {
-    const DesignFactors f = designFactors();
-    panel_items[tag] = item;
-    panel_menus[tag] = addPanelButton(this, item, tag, scale, f.at(kPanelPlace.x, kPanelPlace.y));
-}
-
 void Baby_setting_panel::panel_clicked(eng::Ref* sender) {
-    auto* button = static_cast<eng::MenuItemImage*>(sender);
-    const int t = button->getTag();
-    panel_desable(0);
-    scheduleOnce(&Baby_setting_panel::panel_enable, kLockOutSeconds);
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("tap_sound.mp3");
-
+    eng::MenuItemImage* button = startPanelPress(*this, sender);
     const float bs = designFactors().buttonScale();
-    switch (t) {
-        case kSettingsToggle:
-            slidePanelButtons(panel_menus, button_count, panel_open, slide_direction);
-            break;
+    switch (button->getTag()) {
         case kSettingsSecond:
             pressPulse(button, bs, kPressPulse);
             eng::logf("RATE US");
@@ -63,7 +38,7 @@ void Baby_setting_panel::panel_clicked(eng::Ref* sender) {
             flipSoundSwitch(button);
             break;
         case kSettingsShare:
-            audio->playEffect("tap_sound.mp3");
+            eng::AudioEngine::getInstance()->playEffect("tap_sound.mp3");
             pressPulse(button, bs, kSharePulse);
             AdmobHelper::shareApp();
             break;
@@ -72,17 +47,15 @@ void Baby_setting_panel::panel_clicked(eng::Ref* sender) {
             eng::logf("More_games");
             AdmobHelper::moreGames();
             break;
-        default:
+        default:  // the toggle has slid already
             break;
     }
 }
 
 void Baby_setting_panel::panel_desable(float /*dt*/) {
-    for (int i = 1; i <= button_count; ++i)
-        panel_menus[i]->setEnabled(false);
+    setPanelMenusEnabled(panel_menus, button_count, false);
 }
 
 void Baby_setting_panel::panel_enable(float /*dt*/) {
-    for (int i = 1; i <= button_count; ++i)
-        panel_menus[i]->setEnabled(true);
+    setPanelMenusEnabled(panel_menus, button_count, true);
 }

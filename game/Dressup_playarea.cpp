@@ -105,7 +105,7 @@ bool Dressup_playarea::init() {
     eng::logf("Main panel");
     addCatalogues();
     eng::logf("D6");
-    addVideoButton();
+    addVideoButton(this, buttonScale(), designPoint(kVideoMenuAt.x, kVideoMenuAt.y));
     eng::logf("D7");
     addSettingsPanel();
     eng::logf("D8");
@@ -193,12 +193,6 @@ void Dressup_playarea::addCatalogues() {
             items[loop_index]->setPosition(designPoint(slot.x, slot.y));
         }
     }
-}
-
-void Dressup_playarea::addVideoButton() {
-    video_menu = addVideoAdsButton(
-        this, [this](eng::Ref* sender) { VideoADS_clicked(sender); }, buttonScale(),
-        designPoint(kVideoMenuAt.x, kVideoMenuAt.y), video_button);
 }
 
 void Dressup_playarea::addSettingsPanel() {

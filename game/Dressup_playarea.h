@@ -119,7 +119,6 @@ private:
     void addCategoryButtons();
     void addSidePanel();
     void addCatalogues();
-    void addVideoButton();
     void addSettingsPanel();
 
     // Item sprites first..last of a category: wait, then scale-to in 0.5 s.

@@ -11,6 +11,7 @@
 #include "game/LanguageSelection.h"
 #include "game/level_screen.h"
 #include "game/numbered_names.h"
+#include "game/video_ads_button.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ bool HelloWorld::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
         open_level_screen();
     }
     if (video_ads->boundingBox().containsPoint(p)) {
-        eng::AudioEngine::getInstance()->playEffect("click.mp3");
-        AdmobHelper::showVideo();
+        playVideoAd();
         lockInput(kVideoTouchGuard);
     }
     return true;

@@ -79,7 +79,7 @@ bool Makeup_screen_playarea::init() {
 
     registerTouchListener();
     enableBackKey();
-    addVideoButton();
+    addVideoButton(this, buttonScale(), designPoint(kVideoMenuAt.x, kVideoMenuAt.y));
     schedule(&Makeup_screen_playarea::lock_open);
     schedule(&Makeup_screen_playarea::remove_finished_particles, kCleanUpInterval);
     return true;
@@ -147,12 +147,6 @@ void Makeup_screen_playarea::addCatalogues() {
 
 void Makeup_screen_playarea::addSettingsPanel() {
     if (class Setting_Playarea* panel = Setting_Playarea::create()) addChild(panel, kSettingsZ);
-}
-
-void Makeup_screen_playarea::addVideoButton() {
-    video_menu = addVideoAdsButton(
-        this, [this](eng::Ref* sender) { VideoADS_clicked(sender); }, buttonScale(),
-        designPoint(kVideoMenuAt.x, kVideoMenuAt.y), video_button);
 }
 
 void Makeup_screen_playarea::VideoADS_clicked(eng::Ref* /*sender*/) {

@@ -53,7 +53,6 @@ public:
     bool init() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
-    // Ends a touch guard still running, whose end would go with the scene.
     void VideoADS_clicked(eng::Ref* sender);
     // Every frame: hides the lock marks of the items unlocked meanwhile.
     void lock_open(float dt);
@@ -131,7 +130,6 @@ private:
     void addSidePanel();
     void addCatalogues();
     void addSettingsPanel();
-    void addVideoButton();
 
     void turnToolBar(const ToolBarTurn* turns, int count);
     void openCategory(const MakeupCategory& category);

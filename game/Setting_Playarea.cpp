@@ -1,6 +1,5 @@
 #include "game/Setting_Playarea.h"
 
-#include "engine/audio/audio_engine.h"
 #include "engine/scene/menu.h"
 #include "game/level_screen.h"
 #include "game/settings_panel_parts.h"
@@ -25,39 +24,15 @@ bool Setting_Playarea::init() {
     if (!Layer::init()) return false;
     button_count = kSettingsButtonCount;
     slide_direction = kSlideRight;
-
-    const float bs = designFactors().buttonScale();
-    auto clicked = [this](eng::Ref* sender) { panel_clicked(sender); };
-    auto image = [&clicked](const char* file) {
-        return eng::MenuItemImage::create(file, file, clicked);
-    };
-    addButton(image("Menu-Button.png"), kSettingsSecond, bs);
-    addButton(makeSoundSwitch(clicked), kSettingsSound, bs);
-    addButton(image("main_Share-Button.png"), kSettingsShare, bs);
-    addButton(image("More.png"), kSettingsMore, bs);
-    // Added last, so it is drawn over the four it hides.
-    addButton(image("Setting-Button.png"), kSettingsToggle, 1.2f * bs);
+    addPanelButtons(this, panel_items, panel_menus, "Menu-Button.png", kPanelPlace,
+                    [this](eng::Ref* sender) { panel_clicked(sender); });
     return true;
 }
 
-void Setting_Playarea::addButton(eng::MenuItemImage* item, int tag, float scale) {
-    const DesignFactors f = designFactors();
-    panel_items[tag] = item;
-    panel_menus[tag] = addPanelButton(this, item, tag, scale, f.at(kPanelPlace.x, kPanelPlace.y));
-}
-
 void Setting_Playarea::panel_clicked(eng::Ref* sender) {
-    auto* button = static_cast<eng::MenuItemImage*>(sender);
-    const int t = button->getTag();
-    panel_desable(0);
-    scheduleOnce(&Setting_Playarea::panel_enable, kLockOutSeconds);
-    eng::AudioEngine::getInstance()->playEffect("tap_sound.mp3");
-
+    eng::MenuItemImage* button = startPanelPress(*this, sender);
     const float bs = designFactors().buttonScale();
-    switch (t) {
-        case kSettingsToggle:
-            slidePanelButtons(panel_menus, button_count, panel_open, slide_direction);
-            break;
+    switch (button->getTag()) {
         case kSettingsSecond:
             pressPulse(button, bs, kMenuPulse);
             scheduleOnce(&Setting_Playarea::goto_levelScreen, kBackDelay);
@@ -74,19 +49,17 @@ void Setting_Playarea::panel_clicked(eng::Ref* sender) {
             eng::logf("More_games");
             AdmobHelper::moreGames();
             break;
-        default:
+        default:  // the toggle has slid already
             break;
     }
 }
 
 void Setting_Playarea::panel_desable(float /*dt*/) {
-    for (int i = 1; i <= button_count; ++i)
-        panel_menus[i]->setEnabled(false);
+    setPanelMenusEnabled(panel_menus, button_count, false);
 }
 
 void Setting_Playarea::panel_enable(float /*dt*/) {
-    for (int i = 1; i <= button_count; ++i)
-        panel_menus[i]->setEnabled(true);
+    setPanelMenusEnabled(panel_menus, button_count, true);
 }
 
 void Setting_Playarea::goto_levelScreen(float /*dt*/) {

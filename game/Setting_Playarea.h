@@ -29,7 +29,4 @@ public:
     int slide_direction = 0;  // 1 down, 2 up, 3 right, 4 left
     eng::MenuItemImage* panel_items[100] = {};
     eng::Menu* panel_menus[100] = {};
-
-private:
-    void addButton(eng::MenuItemImage* item, int tag, float scale);
 };

@@ -5,10 +5,10 @@
 // are kept below, as category codes.
 
 #include <iterator>
-#include <string_view>
 
 #include "engine/base/geometry.h"
 #include "game/Dressup_playarea.h"
+#include "game/catalogue_table_check.h"
 #include "game/shared_state.h"
 
 struct DressupCategory {
@@ -211,26 +211,5 @@ inline constexpr int kDressupWornOrder[] = {1, 4, 3, 2, 5, 6, 7};
 // lock_open, within each even item.
 inline constexpr int kDressupLockPollOrder[] = {1, 3, 5, 6, 2, 4, 7};
 
-namespace dressup_table_checks {
-
 // The reward callback finds the same counter and key in the shared table.
-constexpr bool agreesWithSharedTable(const DressupCategory& c) {
-    for (const ItemCategory& shared : kItemCategories) {
-        if (shared.area == c.unlock.area && shared.number == c.unlock.number) {
-            return shared.count == c.unlock.count &&
-                   std::string_view(shared.keyFormat) == c.unlock.keyFormat;
-        }
-    }
-    return false;
-}
-
-constexpr bool tableIsSound() {
-    for (int code = 1; code <= kDressupCategoryCount; ++code) {
-        const DressupCategory& c = dressupCategory(code);
-        if (c.unlock.number != code || !agreesWithSharedTable(c)) return false;
-    }
-    return true;
-}
-static_assert(tableIsSound());
-
-}  // namespace dressup_table_checks
+static_assert(agreesWithSharedTable(kDressupCategories));

@@ -10,6 +10,7 @@
 #include "game/HelloWorld.h"
 #include "game/Rate_Us_Popup_screen.h"
 #include "game/finished_particles.h"
+#include "game/video_ads_button.h"
 
 #include "game/Dressup_playarea.h"
 #include "game/Makeup_screen_playarea.h"
@@ -154,8 +155,7 @@ bool level_screen::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
     bubble_field.popAt(touch_point);
 
     if (video_button->boundingBox().containsPoint(touch_point)) {
-        playEffect("click.mp3");
-        AdmobHelper::showVideo();
+        playVideoAd();
         lockInput(kVideoTouchGuard);
     }
 

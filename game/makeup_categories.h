@@ -6,10 +6,10 @@
 // makeup_slides.h, which tools share a tool-bar page in makeup_tool_bar.h.
 
 #include <iterator>
-#include <string_view>
 
 #include "engine/base/geometry.h"
 #include "game/Makeup_screen_playarea.h"
+#include "game/catalogue_table_check.h"
 #include "game/shared_state.h"
 
 // The earrings' item array is shorter than the others, so the table reaches
@@ -222,26 +222,5 @@ inline constexpr int kMakeupWornOrder[] = {7, 1, 3, 2, 9, 8, 4, 5, 6};
 // lock_open, within each even item.
 inline constexpr int kMakeupLockPollOrder[] = {1, 2, 7, 3, 4, 5, 6, 8, 9};
 
-namespace makeup_table_checks {
-
 // The reward callback finds the same counter and key in the shared table.
-constexpr bool agreesWithSharedTable(const MakeupCategory& c) {
-    for (const ItemCategory& shared : kItemCategories) {
-        if (shared.area == c.unlock.area && shared.number == c.unlock.number) {
-            return shared.count == c.unlock.count &&
-                   std::string_view(shared.keyFormat) == c.unlock.keyFormat;
-        }
-    }
-    return false;
-}
-
-constexpr bool tableIsSound() {
-    for (int code = 1; code <= kMakeupCategoryCount; ++code) {
-        const MakeupCategory& c = makeupCategory(code);
-        if (c.unlock.number != code || !agreesWithSharedTable(c)) return false;
-    }
-    return true;
-}
-static_assert(tableIsSound());
-
-}  // namespace makeup_table_checks
+static_assert(agreesWithSharedTable(kMakeupCategories));

@@ -14,6 +14,8 @@ constexpr float kSlideStep = 120.f;
 constexpr float kFirstSlideSeconds = 0.5f;
 constexpr float kSlideSecondsStep = 0.2f;
 
+constexpr float kToggleScale = 1.2f;  // times the button scale
+
 constexpr const char* kSoundOn = "Sound-On.png";
 constexpr const char* kSoundOff = "Sound-Off.png";
 
@@ -39,14 +41,33 @@ void showImage(eng::MenuItemImage* button, const std::string& file) {
 
 }  // namespace
 
-eng::Menu* addPanelButton(eng::Node* panel, eng::MenuItemImage* item, int tag, float scale,
-                          eng::Vec2 at) {
-    item->setScale(scale);
-    item->setTag(tag);
-    eng::Menu* menu = eng::Menu::create(item);
-    menu->setPosition(at);
-    panel->addChild(menu, kSettingsButtonZ);
-    return menu;
+void addPanelButtons(eng::Node* panel, eng::MenuItemImage* items[], eng::Menu* menus[],
+                     const char* secondImage, eng::Vec2 place,
+                     const eng::MenuItemImage::Callback& clicked) {
+    const DesignFactors f = designFactors();
+    const float bs = f.buttonScale();
+    auto add = [&](eng::MenuItemImage* item, int tag, float scale) {
+        item->setScale(scale);
+        item->setTag(tag);
+        eng::Menu* menu = eng::Menu::create(item);
+        menu->setPosition(f.at(place.x, place.y));
+        panel->addChild(menu, kSettingsButtonZ);
+        items[tag] = item;
+        menus[tag] = menu;
+    };
+    auto image = [&clicked](const char* file) {
+        return eng::MenuItemImage::create(file, file, clicked);
+    };
+    add(image(secondImage), kSettingsSecond, bs);
+    add(makeSoundSwitch(clicked), kSettingsSound, bs);
+    add(image("main_Share-Button.png"), kSettingsShare, bs);
+    add(image("More.png"), kSettingsMore, bs);
+    add(image("Setting-Button.png"), kSettingsToggle, kToggleScale * bs);
+}
+
+void setPanelMenusEnabled(eng::Menu* const menus[], int buttonCount, bool enabled) {
+    for (int i = 1; i <= buttonCount; ++i)
+        menus[i]->setEnabled(enabled);
 }
 
 void slidePanelButtons(eng::Menu* const menus[], int buttonCount, bool& panel_open,

@@ -1,11 +1,13 @@
 #pragma once
-// What the two settings panels (main menu and play areas) share: buttons in
-// menus of their own stacked under the toggle, the slide that fans them out
-// and back, the press pulse, and the sound switch.
+// What the two settings panels (main menu and play areas) share: the five
+// buttons in menus of their own stacked under the toggle, the start of every
+// press (the lock-out, the tap, the toggle's slide), the slide that fans them
+// out and back, the press pulse, and the sound switch.
 
 #include <span>
 #include <string>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/scene/menu.h"
 
 namespace eng {
@@ -23,10 +25,17 @@ enum SettingsButton : int {
 inline constexpr int kSettingsButtonCount = 5;
 inline constexpr int kSettingsButtonZ = 100;
 
-// One button alone in its own menu at `at`, added to `panel` with z 100.
-// Returns the menu; `item` gets the tag and the scale.
-eng::Menu* addPanelButton(eng::Node* panel, eng::MenuItemImage* item, int tag, float scale,
-                          eng::Vec2 at);
+// The five buttons, each alone in its own menu at the design point `place`,
+// added to `panel` with z 100 in the order of tags 2, 3, 4, 5, 1, so that the
+// toggle (1.2 times the button scale) is drawn over the others. Button 2 shows
+// `secondImage`, button 3 is the sound switch; every button calls `clicked`.
+// Entry t of `items` and `menus` gets the button tagged t and its menu.
+void addPanelButtons(eng::Node* panel, eng::MenuItemImage* items[], eng::Menu* menus[],
+                     const char* secondImage, eng::Vec2 place,
+                     const eng::MenuItemImage::Callback& clicked);
+
+// Menus 1 .. buttonCount take touches again, or no longer.
+void setPanelMenusEnabled(eng::Menu* const menus[], int buttonCount, bool enabled);
 
 // Flips `panel_open` and moves menus[1 .. buttonCount] out from under the
 // toggle (or back): menu i by (i - 1) * 120 design units along
@@ -35,6 +44,22 @@ eng::Menu* addPanelButton(eng::Node* panel, eng::MenuItemImage* item, int tag, f
 // the last one still runs ends at the open or closed places all the same.
 void slidePanelButtons(eng::Menu* const menus[], int buttonCount, bool& panel_open,
                        int slideDirection);
+
+// The start of every press on either panel: all its buttons rest for
+// Panel::kLockOutSeconds, "tap_sound.mp3" plays, and the toggle slides the
+// others out or back. Returns the button pressed; the rest is the panel's.
+template <class Panel>
+eng::MenuItemImage* startPanelPress(Panel& panel, eng::Ref* sender) {
+    auto* button = static_cast<eng::MenuItemImage*>(sender);
+    panel.panel_desable(0);
+    panel.scheduleOnce(&Panel::panel_enable, Panel::kLockOutSeconds);
+    eng::AudioEngine::getInstance()->playEffect("tap_sound.mp3");
+    if (button->getTag() == kSettingsToggle) {
+        slidePanelButtons(panel.panel_menus, panel.button_count, panel.panel_open,
+                          panel.slide_direction);
+    }
+    return button;
+}
 
 // Scale-to steps with absolute targets, as multiples of the button scale.
 struct PulseStep {

@@ -1,6 +1,7 @@
 #pragma once
-// The pulsing video button of the play areas, which asks the host for a video
-// advertisement (no reward).
+// The video button, which asks the host for a video advertisement (no
+// reward): the play areas' pulsing menu button, and the touch that every
+// screen's video button shares.
 
 #include "engine/base/geometry.h"
 #include "engine/scene/menu.h"
@@ -16,6 +17,15 @@ class Node;
 eng::Menu* addVideoAdsButton(eng::Node* layer, eng::MenuItemImage::Callback callback, float scale,
                              eng::Vec2 at, eng::MenuItemImage*& button);
 
-// The button's touch: "click.mp3", then the host's video. The screen adds its
-// own touch guard.
+// The same button on a play area, which keeps it in its `video_button` and
+// `video_menu` and answers its touch in `VideoADS_clicked`.
+template <class Scene>
+void addVideoButton(Scene* scene, float scale, eng::Vec2 at) {
+    scene->video_menu = addVideoAdsButton(
+        scene, [scene](eng::Ref* sender) { scene->VideoADS_clicked(sender); }, scale, at,
+        scene->video_button);
+}
+
+// A video button's touch: "click.mp3", then the host's video. The screen adds
+// its own touch guard.
 void playVideoAd();

@@ -15,16 +15,7 @@ namespace {
 
 using namespace dressup_testing;
 
-class ChoiceTest : public DressupFixture {
-protected:
-    // The cheer lines logged since the logs were last cleared.
-    std::vector<std::string> cheers() { return logsStartingWith("case"); }
-    static std::string cheerSound(const std::string& line) {
-        if (line == "case1") return "pretty.mp3";
-        if (line == "case2") return "ohwow.mp3";
-        return line == "case3" ? "Perfect.mp3" : "";
-    }
-};
+class ChoiceTest : public DressupFixture {};
 
 struct Choice {
     int code;

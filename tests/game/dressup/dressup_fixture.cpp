@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/recording_audio.h"
-#include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
-#include "engine/store/key_value_store.h"
-#include "engine/textures/texture.h"
 
 namespace dressup_testing {
 
@@ -18,34 +13,15 @@ constexpr eng::Vec2 kSlots[] = {{715, 755}, {715, 650}, {715, 530}, {715, 400}, 
 constexpr eng::Vec2 kOffCentre{4, 4};
 }  // namespace
 
-void DressupFixture::showWardrobe() {
-    scene = show<Dressup_playarea>();
-    ASSERT_NE(scene, nullptr);
-}
-
 void DressupFixture::enter(std::initializer_list<const char*> unlocked) {
-    launch();
-    for (const char* key : unlocked)
-        store().setBoolForKey(key, true);
+    launchUnlocked(unlocked);
     showWardrobe();
     advance(kFlyInSeconds);
-}
-
-std::string DressupFixture::wornImage(int code) const {
-    eng::Texture* texture = worn(code)->getTexture();
-    return texture ? texture->name() : worn(code)->imageFile();
 }
 
 void DressupFixture::openCategory(int code) {
     tap(worldCentre(button(code)));
     advance(kOpenSeconds);
-}
-
-void DressupFixture::tapNextArrow() {
-    tap(worldCentre(scene->next_arrow));
-}
-void DressupFixture::tapPrevArrow() {
-    tap(worldCentre(scene->prev_arrow));
 }
 
 eng::Vec2 DressupFixture::slotPoint(int slot) {
@@ -65,14 +41,6 @@ std::vector<std::string> DressupFixture::sounds() {
     std::vector<std::string> all = effects();
     std::erase(all, "Bubble_pop.mp3");
     return all;
-}
-
-void DressupFixture::clearSounds() {
-    harness().audio().clear();
-}
-
-bool DressupFixture::inputOn() {
-    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
 }  // namespace dressup_testing

@@ -9,7 +9,8 @@
 #include "engine/base/geometry.h"
 #include "game/Dressup_playarea.h"
 #include "game/dressup_categories.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/catalogue_fixture.h"
+#include "tests/game/support/input_switch.h"
 
 namespace eng {
 class Sprite;
@@ -17,33 +18,25 @@ class Sprite;
 
 namespace dressup_testing {
 
+using testing_support::inputOn;
+
 enum Code : int { kTop = 1, kEarrings, kHair, kNecklace, kBracelet, kProp, kTail };
 
-class DressupFixture : public testing_support::GameFixture {
+class DressupFixture
+    : public testing_support::CatalogueFixture<Dressup_playarea, kDressupCategories> {
 protected:
-    Dressup_playarea* scene = nullptr;
-
     // Launches, shows a new wardrobe and lets the buttons fly in. The keys are
     // unlocked once the first run has seeded the store.
     void enter(std::initializer_list<const char*> unlocked = {});
     // Shows a new wardrobe in the running app (buttons still flying).
-    void showWardrobe();
+    void showWardrobe() { showScene(); }
 
-    static const DressupCategory& category(int code) { return dressupCategory(code); }
     eng::Sprite* button(int code) const { return scene->*category(code).button; }
     eng::Sprite* item(int code, int number) const { return (scene->*category(code).items)[number]; }
-    eng::Sprite* lockMark(int code, int number) const {
-        return (scene->*category(code).locks)[number];
-    }
-    eng::Sprite* worn(int code) const { return scene->*category(code).worn; }
-    int openFlag(int code) const { return scene->*category(code).open; }
-    std::string wornImage(int code) const;
 
     // Touches the button and waits until the first page has grown in (1.3 s),
     // past the opening's touch guard.
     void openCategory(int code);
-    void tapNextArrow();
-    void tapPrevArrow();
     // A point inside slot k (1 to 5) but off its centre, where scale-0 boxes
     // of the hidden items do not reach.
     static eng::Vec2 slotPoint(int slot);
@@ -54,8 +47,6 @@ protected:
 
     // Sound effects started, without the bubbles popped on the way.
     std::vector<std::string> sounds();
-    void clearSounds();
-    static bool inputOn();
 };
 
 }  // namespace dressup_testing

@@ -9,10 +9,12 @@
 #include "game/Setting_Playarea.h"
 #include "game/level_screen.h"
 #include "tests/game/dressup/dressup_fixture.h"
+#include "tests/game/support/expect_at.h"
 
 namespace {
 
 using namespace dressup_testing;
+using testing_support::expectAt;
 
 class LayoutTest : public DressupFixture {};
 
@@ -48,11 +50,6 @@ const Button kButtons[] = {
 };
 
 const eng::Vec2 kSlotCentres[] = {{715, 755}, {715, 650}, {715, 530}, {715, 400}, {715, 280}};
-
-void expectAt(const eng::Node* node, eng::Vec2 at) {
-    EXPECT_NEAR(node->getPositionX(), at.x, 1e-3);
-    EXPECT_NEAR(node->getPositionY(), at.y, 1e-3);
-}
 
 TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
     launch();

@@ -5,10 +5,12 @@
 
 #include "engine/scene/sprite.h"
 #include "tests/game/dressup/dressup_fixture.h"
+#include "tests/game/support/expect_at.h"
 
 namespace {
 
 using namespace dressup_testing;
+using testing_support::expectAt;
 
 class PanelTest : public DressupFixture {
 protected:
@@ -26,10 +28,6 @@ protected:
         }
         expectScales(code, shown, shown + 4, scale);
         expectScales(code, 7 - shown, 11 - shown, 0);
-    }
-    static void expectAt(const eng::Node* node, eng::Vec2 at) {
-        EXPECT_NEAR(node->getPositionX(), at.x, 1e-3);
-        EXPECT_NEAR(node->getPositionY(), at.y, 1e-3);
     }
 };
 

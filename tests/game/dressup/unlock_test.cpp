@@ -1,31 +1,16 @@
 // Locked items and the rewarded video: the request, the reward through the
 // host's callback, the lock mark following the store, and what persists.
 
-#include <thread>
-
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
 #include "game/level_screen.h"
-#include "game/reward_callback.h"
 #include "tests/game/dressup/dressup_fixture.h"
 
 namespace {
 
 using namespace dressup_testing;
 
-class UnlockTest : public DressupFixture {
-protected:
-    int visibleMarks() {
-        int n = 0;
-        for (int code = 1; code <= 7; ++code) {
-            for (int item = 2; item <= 10; item += 2)
-                n += lockMark(code, item)->isVisible();
-        }
-        return n;
-    }
-    // The host has played the video to the end: it reports from its own thread.
-    static void deliverReward() { std::thread(callCppMethod).join(); }
-};
+class UnlockTest : public DressupFixture {};
 
 TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
     enter();

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "engine/audio/recording_audio.h"
-#include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
 #include "game/HelloWorld.h"
 #include "tests/game/support/game_fixture.h"
+#include "tests/game/support/input_switch.h"
 
 namespace {
 
 using testing_support::GameFixture;
-
-bool inputOn() {
-    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
-}
+using testing_support::inputOn;
 
 class MainMenuTest : public GameFixture {
 protected:

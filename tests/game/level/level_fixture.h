@@ -13,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "game/level_screen.h"
 #include "tests/game/support/game_fixture.h"
+#include "tests/game/support/input_switch.h"
 
 #include "game/Dressup_playarea.h"
 #include "game/Makeup_screen_playarea.h"
@@ -23,9 +24,7 @@ namespace level_tests {
 // Between the four buttons, clear of everything that takes touches.
 inline constexpr eng::Vec2 kOpenSpot{384, 560};
 
-inline bool inputOn() {
-    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
-}
+using testing_support::inputOn;
 
 class LevelFixture : public testing_support::GameFixture {
 protected:

@@ -14,12 +14,6 @@ using namespace makeup_testing;
 
 class ChoiceTest : public MakeupFixture {
 protected:
-    std::vector<std::string> cheers() { return logsStartingWith("case"); }
-    static std::string cheerSound(const std::string& line) {
-        if (line == "case1") return "pretty.mp3";
-        if (line == "case2") return "ohwow.mp3";
-        return line == "case3" ? "Perfect.mp3" : "";
-    }
     // Follows a press pulse frame by frame for its 0.4 s: every pulse shrinks
     // the item below both its start and its end, so the smallest scale seen
     // is the first target and the last one the second.

@@ -1,11 +1,6 @@
 #include "tests/game/makeup/makeup_fixture.h"
 
-#include "engine/audio/recording_audio.h"
-#include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
-#include "engine/store/key_value_store.h"
-#include "engine/textures/texture.h"
 #include "game/makeup_tool_bar.h"
 
 namespace makeup_testing {
@@ -14,21 +9,9 @@ namespace {
 constexpr float kSlotY[] = {925, 810, 695, 580, 465};
 }  // namespace
 
-void MakeupFixture::showMakeup() {
-    scene = show<Makeup_screen_playarea>();
-    ASSERT_NE(scene, nullptr);
-}
-
 void MakeupFixture::enter(std::initializer_list<const char*> unlocked) {
-    launch();
-    for (const char* key : unlocked)
-        store().setBoolForKey(key, true);
+    launchUnlocked(unlocked);
     showMakeup();
-}
-
-std::string MakeupFixture::wornImage(int code) const {
-    eng::Texture* texture = worn(code)->getTexture();
-    return texture ? texture->name() : worn(code)->imageFile();
 }
 
 void MakeupFixture::showToolPage(int page) {
@@ -45,23 +28,8 @@ void MakeupFixture::openCategory(int code) {
     settle();
 }
 
-void MakeupFixture::tapNextArrow() {
-    tap(worldCentre(scene->next_arrow));
-}
-void MakeupFixture::tapPrevArrow() {
-    tap(worldCentre(scene->prev_arrow));
-}
-
 eng::Vec2 MakeupFixture::slotPoint(int slot) {
     return {715, kSlotY[slot - 1]};
-}
-
-void MakeupFixture::clearSounds() {
-    harness().audio().clear();
-}
-
-bool MakeupFixture::inputOn() {
-    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
 }  // namespace makeup_testing

@@ -3,19 +3,20 @@
 // tools, items and lock marks by category code (1 lens ... 9 necklace).
 
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "engine/base/geometry.h"
 #include "game/Makeup_screen_playarea.h"
 #include "game/makeup_categories.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/catalogue_fixture.h"
+#include "tests/game/support/input_switch.h"
 
 namespace eng {
 class Sprite;
 }
 
 namespace makeup_testing {
+
+using testing_support::inputOn;
 
 enum Code : int {
     kLens = 1,
@@ -31,41 +32,28 @@ enum Code : int {
 inline constexpr int kAllCodes[] = {kLens,  kEyelash, kEyeShadow, kHair,    kLips,
                                     kBlush, kEyebrow, kEarrings,  kNecklace};
 
-class MakeupFixture : public testing_support::GameFixture {
+class MakeupFixture
+    : public testing_support::CatalogueFixture<Makeup_screen_playarea, kMakeupCategories> {
 protected:
-    Makeup_screen_playarea* scene = nullptr;
-
     // Launches and shows a new makeup table. The keys are unlocked once the
     // first run has seeded the store.
     void enter(std::initializer_list<const char*> unlocked = {});
     // Shows a new makeup table in the running app.
-    void showMakeup();
+    void showMakeup() { showScene(); }
 
-    static const MakeupCategory& category(int code) { return makeupCategory(code); }
     eng::Sprite* tool(int code) const { return scene->*category(code).tool; }
     eng::Sprite* item(int code, int number) const { return category(code).items(*scene)[number]; }
-    eng::Sprite* lockMark(int code, int number) const {
-        return (scene->*category(code).locks)[number];
-    }
-    eng::Sprite* worn(int code) const { return scene->*category(code).worn; }
-    int openFlag(int code) const { return scene->*category(code).open; }
-    std::string wornImage(int code) const;
 
     // Turns the tool bar with its buttons from the page shown to `page`.
     void showToolPage(int page);
     // Shows the category's tool page, touches its tool and waits until the
     // first page has slid in (0.8 s), past the opening's touch guard.
     void openCategory(int code);
-    void tapNextArrow();
-    void tapPrevArrow();
     // Waits until every slide has ended.
     void settle() { advance(0.85f); }
 
     // The centre of slot k (1 to 5), at the standard heights.
     static eng::Vec2 slotPoint(int slot);
-
-    void clearSounds();
-    static bool inputOn();
 };
 
 // Where a node stands, in design units (the factors are 1 in the tests).

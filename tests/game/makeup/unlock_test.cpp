@@ -2,31 +2,16 @@
 // host's callback, the lock mark following the store, and the reward reaching
 // the wardrobe's last touch too.
 
-#include <thread>
-
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
 #include "game/Dressup_playarea.h"
-#include "game/reward_callback.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {
 
 using namespace makeup_testing;
 
-class UnlockTest : public MakeupFixture {
-protected:
-    int visibleMarks() {
-        int n = 0;
-        for (int code : kAllCodes) {
-            for (int item = 2; item <= 10; item += 2)
-                n += lockMark(code, item)->isVisible();
-        }
-        return n;
-    }
-    // The host has played the video to the end: it reports from its own thread.
-    static void deliverReward() { std::thread(callCppMethod).join(); }
-};
+class UnlockTest : public MakeupFixture {};
 
 TEST_F(UnlockTest, ALockedLensAsksForAVideoAndItsRewardUnlocksIt) {
     enter();

@@ -9,9 +9,12 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/scene/particle_system.h"
 #include "tests/game/spa/spa_player.h"
+#include "tests/game/support/expect_at.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace spa_tests {
+
+using testing_support::expectAt;
 
 class SpaFixture : public testing_support::GameFixture {
 protected:
@@ -51,10 +54,6 @@ protected:
         for (auto* p : childrenOf<eng::ParticleSystem>(spa))
             if (p->file() == file) ++n;
         return n;
-    }
-    static void expectAt(const eng::Node* node, eng::Vec2 at) {
-        EXPECT_NEAR(node->getPositionX(), at.x, 1e-3);
-        EXPECT_NEAR(node->getPositionY(), at.y, 1e-3);
     }
     static bool pulsing(const eng::Node* node) { return node->getNumberOfRunningActions() > 0; }
     static bool outOfSight(const eng::Node* node) {

@@ -15,6 +15,7 @@
 #include "game/spa_layout_table.h"
 #include "game/spa_screen_playarea.h"
 #include "game/spa_step_table.h"
+#include "tests/game/support/input_switch.h"
 
 namespace spa_tests {
 
@@ -37,9 +38,7 @@ inline constexpr float kFlyIn = 1.05f;
 // The longest guard (1.0 s) and the scroll (0.5 s + 1.0 s) are over.
 inline constexpr float kSettle = 1.6f;
 
-inline bool inputOn() {
-    return eng::Director::getInstance()->getEventDispatcher()->isEnabled();
-}
+using testing_support::inputOn;
 
 class SpaPlayer {
 public:
