@@ -12,7 +12,7 @@ W, H = 768, 1024
 # (image, x, y, scale or (sx, sy), anchor (ax, ay))
 LOADING = [
     ("Loading_Background.png", 384, 512),
-    ("Cloud-1.png", 600, 680), ("Cloud-2.png", 250, 830), ("Cloud-3.png", 560, 950),
+    ("Cloud-1.png", 350, 680), ("Cloud-2.png", 284, 830), ("Cloud-3.png", 350, 950),
     ("Tree-1.png", 252.2, 108.5, 1, (0.5, 0)), ("Tree-2.png", 397, 135.5, 1, (0.5, 0)),
     ("Tree-3.png", 528.8, 133.5, 1, (0.5, 0)),
     ("Bird-1.png", 300, 760), ("Bird-3.png", 420, 720), ("Bird-2.png", 500, 640),

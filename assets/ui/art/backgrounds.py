@@ -17,7 +17,9 @@ def loading_bg():
     rnd = random.Random(5)
     horizon = 600
     doc.add(sc.sky(doc, W, horizon + 10, "#7ccff8", "#dff6ff"))
-    doc.add(sc.sun(doc, 640, 150, 62))
+    # The sun keeps to the top-right corner: the swaying title ribbon reaches
+    # up to about (660, 190) and its rays stop short of it.
+    doc.add(sc.sun(doc, 686, 98, 48))
     # Far islands on the horizon.
     doc.add(path("M 20 %d Q 90 540 170 572 Q 230 550 280 %d Z" % (horizon, horizon),
                  "#9fd8d0", "#6fb2b0", 4))

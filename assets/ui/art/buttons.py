@@ -2,7 +2,7 @@
 language, close, rate, arrows and the growing play button."""
 
 from uikit import icons
-from uikit.svg import (Svg, gloss_disc, gloss_highlight, tint, rect, soft_shadow,
+from uikit.svg import (Svg, circle, gloss_disc, gloss_highlight, tint, rect, soft_shadow,
                        sparkle)
 
 # 100 px buttons: about 1.5 cm on a tablet at design scale, a comfortable
@@ -21,14 +21,17 @@ INDIGO = "#7b7cf0"
 RED = "#ff5a6a"
 
 
-def round_button(size, color, icon, icon_scale=0.58):
+def round_button(size, color, icon, icon_scale=0.58, radius=0.46, shift=0.0):
+    """`shift` moves the disc sideways inside its canvas (a fraction of the
+    size), for buttons whose box is placed against the screen edge."""
     doc = Svg(size, size)
     c = size / 2.0
-    r = size * 0.46
+    cx = c + size * shift
+    r = size * radius
     ink = tint(color, -0.55)
-    doc.add(gloss_disc(doc, c, c - size * 0.02, r, color),
-            icons.place(icon(ink), c, c - size * 0.02, size * icon_scale),
-            gloss_highlight(doc, c, c - size * 0.02, r))
+    doc.add(gloss_disc(doc, cx, c - size * 0.02, r, color),
+            icons.place(icon(ink), cx, c - size * 0.02, size * icon_scale * radius / 0.46),
+            gloss_highlight(doc, cx, c - size * 0.02, r))
     return doc
 
 
@@ -88,7 +91,34 @@ def play_frame(k):
 
 
 def arrow_button(size, color, direction):
-    return lambda: round_button(size, color, lambda ink: icons.chevron(ink, direction), 0.62)
+    # The catalogue arrows stand at x 716..726 with their boxes reaching the
+    # screen edge: a slightly smaller disc drawn a little left of the middle
+    # keeps them inside the side panel's right border.
+    return lambda: round_button(size, color, lambda ink: icons.chevron(ink, direction), 0.62,
+                                radius=0.43, shift=-0.036)
+
+
+def tab_button(size, color, direction):
+    """The makeup tool bar's paging button: a rounded tab with a solid arrow,
+    unlike the round chevron buttons that page the catalogue above it."""
+    def build():
+        doc = Svg(size, size)
+        ink = tint(color, -0.55)
+        k = size / 80.0
+        x, y, w, h = 5 * k, 7 * k, 70 * k, 62 * k
+        doc.add(rect(x + 2 * k, y + 6 * k, w - 4 * k, h, 20 * k, "#0a1a3a",
+                     extra='opacity="0.25"'))
+        body = doc.lin([(0, tint(color, 0.55)), (0.5, color), (1, tint(color, -0.25))])
+        doc.add(rect(x, y, w, h, 20 * k, body, ink, 5 * k))
+        doc.add(rect(x + 6 * k, y + 6 * k, w - 12 * k, h - 12 * k, 14 * k, "none", "#ffffff",
+                     2.2 * k, 'stroke-opacity="0.45"'))
+        doc.add(icons.place(icons.arrow(ink, direction), size / 2, y + h / 2, 42 * k))
+        g = doc.lin([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
+        doc.add(rect(x + 9 * k, y + 5 * k, w - 18 * k, h * 0.34, 10 * k, g))
+        for px in (-12, 0, 12):
+            doc.add(circle(size / 2 + px * k, y + h - 1 * k, 3.2 * k, "#fff4fa", ink, 1.6 * k))
+        return doc
+    return build
 
 
 def images():
@@ -110,8 +140,8 @@ def images():
         ("Prew_Arrow.png", arrow_button(84, AQUA, "up")),
         # Tool-bar paging of the makeup scene; 80 wide so that the back button
         # parked at x = -40 is wholly off the left edge.
-        ("down_panal_next_button.png", arrow_button(80, PINK, "right")),
-        ("down_panal_back_button.png", arrow_button(80, PINK, "left")),
+        ("down_panal_next_button.png", tab_button(80, PINK, "right")),
+        ("down_panal_back_button.png", tab_button(80, PINK, "left")),
     ]
     for k in range(1, 6):
         out.append(("Play_Button_Anim_%d.png" % k, (lambda k=k: play_frame(k))))

@@ -2,7 +2,7 @@
 that locked catalogue items carry."""
 
 from uikit import icons
-from uikit.svg import Svg, gloss_box, box_highlight, circle, soft_shadow
+from uikit.svg import Svg, gloss_box, box_highlight, circle, ellipse, soft_shadow
 from art import trinkets as tk
 
 # 112 x 100 tiles: the column steps about 108 units from y 820 down to 170,
@@ -19,17 +19,30 @@ def tile(color, art):
     return doc
 
 
+def video_padlock(ink, body, shackle):
+    """A padlock whose keyhole is a play mark, in the icons' 100 box."""
+    lock = icons.padlock(ink, body, shackle)
+    keyhole = lock.rindex("<path")
+    play = icons.play(ink).replace("<path", '<path transform="translate(2 17) scale(0.36)"', 1)
+    return lock[:keyhole] + play
+
+
 def lock_mark():
-    # 60 x 60 badge: "watch a video to get this item". As a child of the item
-    # it shrinks with the item (0.5 to 0.7), still readable on thumbnails.
+    # 60 x 60 canvas, a child of the item at (40, 30) (up to (40, 70) for
+    # props and tails) in the item's own coordinates: that point lies below
+    # and left of every card's middle, so a 38 px badge sits in the canvas's
+    # bottom-left corner, on the card's lower-left corner, and leaves the
+    # picture free. A padlock with a play keyhole: "watch a video to get it".
     s = 60
+    cx, cy, r = 21, 39, 17
     doc = Svg(s, s)
-    doc.add(soft_shadow(doc, s / 2, s / 2 + 4, 28, 27, 0.3))
-    doc.add(circle(s / 2, s / 2, 25, doc.rad([(0, "#ffb0c4"), (1, "#ff5a86")], cx=0.4, cy=0.3),
-                   "#9c1f4a", 4))
-    doc.add(icons.place(icons.play("#9c1f4a"), s / 2 + 2, s / 2, 30))
+    doc.add(soft_shadow(doc, cx + 1, cy + 3, r + 3, r + 2, 0.35))
+    doc.add(circle(cx, cy, r, doc.rad([(0, "#ffb0c4"), (1, "#ff5a86")], cx=0.4, cy=0.3),
+                   "#ffffff", 3.5))
+    doc.add(circle(cx, cy, r + 2.2, "none", "#9c1f4a", 1.6))
     gold = doc.lin([(0, "#fff3a8"), (1, "#e8960f")])
-    doc.add(icons.place(icons.padlock("#6a3a08", gold, "#e6ecf5"), 45, 44, 26))
+    doc.add(icons.place(video_padlock("#6a3a08", gold, "#f4f7fb"), cx, cy + 1.5, 25))
+    doc.add(ellipse(cx - 6, cy - 9, 6, 3, "#ffffff", extra='opacity="0.7"'))
     return doc
 
 

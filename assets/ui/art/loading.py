@@ -12,8 +12,12 @@ INK = "#2a4573"
 
 # ---------- clouds ----------
 
-def cloud(w, h, seed):
-    doc = Svg(w, h)
+def cloud(w, h, seed, clear_left=0, clear_right=0):
+    """A w x h cloud, with clear space on one side of the canvas: clouds 1 and
+    3 drift along the same x, so one is drawn left of its position and the
+    other right of it, and they never stack in one column behind the title."""
+    doc = Svg(w + clear_left + clear_right, h)
+    doc.add('<g transform="translate(%d 0)">' % clear_left)
     rnd = random.Random(seed)
     blobs = []
     n = 6
@@ -34,6 +38,7 @@ def cloud(w, h, seed):
     shine = [ellipse(x - r * 0.2, y - r * 0.35, r * 0.45, r * 0.22, "#ffffff",
                      extra='opacity="0.8"') for x, y, r in blobs[1:4]]
     doc.add(*outline).add(*body).add(*shine)
+    doc.add("</g>")
     return doc
 
 
@@ -317,9 +322,11 @@ def studio_title():
 
 def images():
     out = [
-        ("Cloud-1.png", lambda: cloud(300, 140, 1)),
+        # Cloud 1 (y 680) is drawn 170 left of its position, cloud 3 (y 950)
+        # 120 right of it; cloud 2 crosses them on its own path.
+        ("Cloud-1.png", lambda: cloud(300, 140, 1, clear_right=340)),
         ("Cloud-2.png", lambda: cloud(360, 160, 2)),
-        ("Cloud-3.png", lambda: cloud(250, 120, 3)),
+        ("Cloud-3.png", lambda: cloud(250, 120, 3, clear_left=240)),
         ("Tree-1.png", lambda: palm(240, 300, 24, 11)),
         ("Tree-2.png", lambda: palm(260, 330, -18, 12, "#3fb866")),
         ("Tree-3.png", lambda: palm(240, 310, 28, 13, "#55c878")),

@@ -35,21 +35,26 @@ def tool_bar():
 
 
 def side_panel():
-    # 160 x 620: shown at 1.2 (wardrobe) and 1.1 (makeup) it frames the five
-    # catalogue slots at x 715 and both paging arrows; its right edge runs
-    # past the screen edge so the panel reads as docked.
+    # 160 x 620: shown at 1.2 (wardrobe, left edge at x 604) and 1.1 (makeup,
+    # 612) it frames the five catalogue slots at x 715 and both paging arrows.
+    # The frame stops at canvas x 133, so its right border stays on screen
+    # (x 764 at 1.2, 758 at 1.1); the rest of the canvas is left clear.
     w, h = 160, 620
+    left, right = 4, 133
+    pw = right - left
     doc = Svg(w, h)
-    doc.add(rect(10, 14, w - 12, h - 20, 56, "#0a1a3a", extra='opacity="0.2"'))
+    doc.add(rect(left + 3, 14, pw - 5, h - 20, 52, "#0a1a3a", extra='opacity="0.2"'))
     body = doc.lin([(0, "#fff7fb", 0.96), (1, "#ffdbeb", 0.96)], 0, 0, 1, 0)
-    doc.add(rect(6, 6, w - 12, h - 16, 56, body, "#c2577f", 8))
-    doc.add(rect(18, 18, w - 36, h - 40, 44, "none", "#ffffff", 4, 'opacity="0.8"'))
-    doc.add(rect(26, 26, w - 52, h - 56, 38, "none", "#f5a9c8", 2.5,
+    sw = 7
+    doc.add(rect(left + sw / 2, 6, pw - sw, h - 16, 50, body, "#c2577f", sw))
+    doc.add(rect(left + 12, 17, pw - 24, h - 38, 40, "none", "#ffffff", 4, 'opacity="0.8"'))
+    doc.add(rect(left + 19, 25, pw - 38, h - 54, 34, "none", "#f5a9c8", 2.5,
                  'stroke-dasharray="2 10" stroke-linecap="round"'))
     rnd = random.Random(9)
-    doc.add(sc.bubbles(doc, rnd, 8, 30, w - 30, 60, h - 60, 4, 9))
-    doc.add(sc.shell(doc, w / 2, 26, 16, "#ffe7a8", 0))
-    doc.add(sc.shell(doc, w / 2, h - 16, 16, "#ffe7a8", 180))
+    doc.add(sc.bubbles(doc, rnd, 8, left + 24, right - 24, 60, h - 60, 4, 9))
+    mid = (left + right) / 2.0
+    doc.add(sc.shell(doc, mid, 26, 16, "#ffe7a8", 0))
+    doc.add(sc.shell(doc, mid, h - 22, 16, "#ffe7a8", 180))
     return doc
 
 

@@ -44,15 +44,24 @@ def disc_button(drawer, w, h, fit=112, rot=0, color="#5fd0e6", *args):
 
 # The soap and the masks have two sprites: a tall tile (the tap target) and
 # the soap or puff resting in its dish, 55-60 units lower, which leaves the
-# strip while the tool is out. The tile is 150 x 210 so that its box also
-# covers the resting soap or puff.
+# strip while the tool is out. The canvas is 150 x 210 so that its box also
+# covers the resting soap or puff; the glass tile itself fills only rows
+# 52..208 (shadow included), clear above, so it stands as tall as the round
+# buttons beside it and ends whole inside the canvas.
 TW, TH = 150, 210
+TILE_X, TILE_Y, TILE_W, TILE_H, TILE_R = 3, 52, 144, 158, 36
 
 
 def _tile(color):
     doc = Svg(TW, TH)
-    doc.add(gloss_box(doc, 3, 3, TW - 6, TH - 6, 40, color))
+    doc.add(rect(TILE_X + 4, TILE_Y + 10, TILE_W - 8, 146, TILE_R, "#0a1a3a",
+                 extra='opacity="0.22"'))
+    doc.add(gloss_box(doc, TILE_X, TILE_Y, TILE_W, TILE_H, TILE_R, color, shadow=False))
     return doc
+
+
+def _tile_highlight(doc):
+    return box_highlight(doc, TILE_X, TILE_Y, TILE_W, TILE_H, TILE_R)
 
 
 def _dish(doc, cx, cy, rx):
@@ -65,10 +74,10 @@ def _dish(doc, cx, cy, rx):
 
 def soap_dish():
     doc = _tile("#7fdcef")
-    doc.add(st.foam(doc, [(48, 62, 22), (84, 46, 28), (108, 78, 18), (70, 92, 16),
-                          (40, 100, 10)]))
-    _dish(doc, TW / 2.0, 178, 56)
-    doc.add(box_highlight(doc, 3, 3, TW - 6, TH - 6, 40))
+    doc.add(st.foam(doc, [(46, 92, 18), (84, 88, 21), (112, 102, 14), (66, 114, 12),
+                          (34, 116, 8)]))
+    _dish(doc, TW / 2.0, 170, 56)
+    doc.add(_tile_highlight(doc))
     return doc
 
 
@@ -84,16 +93,16 @@ def mask_bowl(cream):
         doc = _tile("#b9a6f5")
         ink = tint(cream, -0.55)
         # A jar of the mask cream, open, with its lid leaning beside it.
-        doc.add(rect(30, 52, 76, 70, 16, doc.lin([(0, "#ffffff", 0.9), (1, "#d8eef8", 0.9)]),
-                     "#4a6a9a", 4))
-        doc.add(rect(34, 72, 68, 46, 12, doc.lin([(0, tint(cream, 0.3)), (1, cream)])))
-        doc.add(ellipse(68, 54, 38, 10, tint(cream, 0.2), ink, 4))
-        doc.add(path(d("M", 42, 52, "Q", 56, 30, 70, 44, "Q", 84, 28, 94, 50), tint(cream, 0.25),
-                     ink, 4))
-        doc.add(ellipse(118, 86, 12, 26, "#ffc93d", "#8a4f08", 4,
-                        'transform="rotate(18 118 86)"'))
-        _dish(doc, 90, 178, 44)
-        doc.add(box_highlight(doc, 3, 3, TW - 6, TH - 6, 40))
+        jar = [rect(30, 52, 76, 70, 16, doc.lin([(0, "#ffffff", 0.9), (1, "#d8eef8", 0.9)]),
+                    "#4a6a9a", 4),
+               rect(34, 72, 68, 46, 12, doc.lin([(0, tint(cream, 0.3)), (1, cream)])),
+               ellipse(68, 54, 38, 10, tint(cream, 0.2), ink, 4),
+               path(d("M", 42, 52, "Q", 56, 30, 70, 44, "Q", 84, 28, 94, 50),
+                    tint(cream, 0.25), ink, 4),
+               ellipse(118, 86, 12, 26, "#ffc93d", "#8a4f08", 4, 'transform="rotate(18 118 86)"')]
+        doc.add('<g transform="translate(4 30) scale(0.9)">%s</g>' % "".join(jar))
+        _dish(doc, 90, 174, 44)
+        doc.add(_tile_highlight(doc))
         return doc
     return build
 
