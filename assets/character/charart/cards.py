@@ -1,11 +1,58 @@
 """Catalogue thumbnails: an item drawn on a rounded, softly lit card."""
 
+import math
+from functools import lru_cache
+
 from .svg import Doc, group, num, shade, tint
 
 
-def card_svg(size, colour, content, crop, pad=0.1):
+LOCK_RADIUS = 28.0  # painted radius of the lock mark the game puts on locked cards
+
+
+@lru_cache(maxsize=None)
+def placement(size, crop, pad=0.1, core=None, lock=None):
+    """Scale and card pixel (x, y down) for the crop centre.
+
+    Without a lock mark the crop is centred. With one (its centre in card pixels from
+    the bottom-left, as the game places it), the item's core ellipse (cx, cy, rx, ry in
+    rig units) is kept off the mark and inside the card: as large as it can be, then as
+    close to the centre as it can be. All cards of a category share the placement, so
+    the column reads evenly whether the marks are there or not."""
+    cx, cy, w, h = crop
+    k0 = size * (1 - 2 * pad) / max(w, h)
+    if not lock:
+        return k0, size / 2, size / 2
+    ecx, ecy, rx, ry = core or (cx, cy, w * 0.41, h * 0.41)
+    lx, ly = lock[0], size - lock[1]
+    clear = LOCK_RADIUS + 3
+    inner = 7.0
+    ring = [(math.cos(2 * math.pi * i / 36), math.sin(2 * math.pi * i / 36)) for i in range(36)]
+    for step in range(31):
+        k = k0 * (1 - 0.015 * step)
+        erx, ery = rx * k, ry * k
+        best = None
+        for dx in range(-40, 41, 2):
+            for dy in range(-40, 41, 2):
+                px = size / 2 + dx + (ecx - cx) * k  # ellipse centre in card pixels
+                py = size / 2 + dy - (ecy - cy) * k
+                if (px - erx < inner or px + erx > size - inner or py - ery < inner
+                        or py + ery > size - inner):
+                    continue
+                if ((lx - px) / erx) ** 2 + ((ly - py) / ery) ** 2 <= 1:
+                    continue
+                if min(math.hypot(px + erx * c - lx, py + ery * s - ly) for c, s in ring) < clear:
+                    continue
+                d = dx * dx + dy * dy
+                if best is None or d < best[0]:
+                    best = (d, dx, dy)
+        if best:
+            return k, size / 2 + best[1], size / 2 + best[2]
+    return k0, size / 2, size / 2
+
+
+def card_svg(size, colour, content, crop, pad=0.1, core=None, lock=None):
     """SVG of a square card `size` px wide showing `content(doc)` (rig units) fitted to
-    crop = (cx, cy, w, h) in rig units."""
+    crop = (cx, cy, w, h) in rig units, kept clear of the lock mark (see placement)."""
     doc = Doc()
     body = content(doc)
     edge = 3.0
@@ -19,10 +66,9 @@ def card_svg(size, colour, content, crop, pad=0.1):
                 "</clipPath>" % (clip_id, num(inset + 2), num(inset + 2), num(inner - 4),
                                  num(inner - 4), num(r * 0.8)))
     cx, cy, w, h = crop
-    avail = size * (1 - 2 * pad)
-    k = min(avail / w, avail / h)
+    k, px, py = placement(size, tuple(crop), pad, core, lock)
     place = "translate(%s %s) scale(%s) translate(%s %s)" % (
-        num(size / 2), num(size / 2), num(k), num(-cx), num(cy))
+        num(px), num(py), num(k), num(-cx), num(cy))
     shine = doc.linear([(0, "#ffffff", 0.7), (1, "#ffffff", 0)], 0, 0, 0, 1)
     parts = [
         "<rect x='%s' y='%s' width='%s' height='%s' rx='%s' fill='%s' fill-opacity='0.35'/>"

@@ -5,7 +5,7 @@ from functools import partial
 
 from . import face_items, hair, jewellery, layout, looks, props, rig, spa, tails, tops
 from .cards import card_svg
-from .svg import Doc, group, num, rotate_about
+from .svg import Doc, Path, group, num, path, rotate_about
 
 CX = rig.CX
 
@@ -84,7 +84,8 @@ def _bracelet_alone(doc, k):
 def _face_part(part):
     def draw(doc, k):
         pose = rig.Pose()
-        out = rig.draw_head(doc, pose)
+        head = rig.draw_head(doc, pose)
+        out = ""
         if part in ("lens", "lash", "shadow", "eyebrow"):
             if part == "shadow":
                 out += face_items.draw_shadow(doc, k)
@@ -103,7 +104,12 @@ def _face_part(part):
             out += face_items.draw_lips(doc, k)
         elif part == "blush":
             out += rig.draw_nose(doc) + face_items.draw_blush(doc, k)
-        return out
+        if part == "lips":
+            return head + out
+        # the card shows her right side only: no sliver of the other eye at its edge
+        right = doc.clip(path(str(Path().M(CX - 12, -2000).L(CX + 2000, -2000)
+                                  .L(CX + 2000, 2000).L(CX - 12, 2000).Z())))
+        return head + group(out, clip_path=right)
     return draw
 
 
@@ -128,6 +134,26 @@ DRESS_CARD_CONTENT = {
 }
 
 
+# The part of each card's picture that the lock mark must not hide: an ellipse
+# (cx, cy, rx, ry) in rig units. Categories left out use most of their crop.
+_FACE_CORE = (CX, 652.0, 215.0, 232.0)  # her face from the fringe to the chin
+_PAIR_CORE = (CX, 590.0, 118.0, 66.0)
+CARD_CORE = {
+    "lens": (EX, EY, 66.0, 52.0),
+    "lash": (EX + 8, EY + 20, 82.0, 68.0),
+    "shadow": (EX + 4, EY + 20, 78.0, 68.0),
+    "hair": _FACE_CORE,
+    "lips": (rig.LIPS[0], rig.LIPS[1], 60.0, 32.0),
+    "blush": (rig.CHEEKS["R"][0], rig.CHEEKS["R"][1], 60.0, 40.0),
+    "eyebrow": (EX + 4, EY + 58, 76.0, 66.0),
+    "earrings": _PAIR_CORE,
+}
+_NECKLACE_CORE = (CX, 310.0, 150.0, 165.0)
+CARD_CORE["necklace"] = _NECKLACE_CORE
+DRESS_CARD_CORE = {"hair": _FACE_CORE, "earrings": _PAIR_CORE, "necklace": _NECKLACE_CORE,
+                   "top": (CX, 110.0, 290.0, 270.0)}
+
+
 def jobs():
     """(file name, function returning SVG text) for every image of the family."""
     out = []
@@ -148,14 +174,17 @@ def jobs():
         for k in range(1, 11):
             out.append((use % k, partial(scene_svg, canvas, partial(draw, k=k))))
             out.append((penal % k, partial(card_svg, layout.DRESS_CARD[cat], colour,
-                                           partial(content, k=k), card_crop)))
+                                           partial(content, k=k), card_crop,
+                                           core=DRESS_CARD_CORE.get(cat),
+                                           lock=layout.DRESS_LOCK[cat])))
     for cat, (use, penal, draw, colour) in MAKEUP_CATEGORIES.items():
         canvas = layout.MAKEUP_WORN[cat]
         content, card_crop = MAKEUP_CARD_CONTENT[cat]
         for k in range(1, 11):
             out.append((use % k, partial(scene_svg, canvas, partial(draw, k=k))))
             out.append((penal % k, partial(card_svg, layout.MAKEUP_CARD[cat], colour,
-                                           partial(content, k=k), card_crop)))
+                                           partial(content, k=k), card_crop,
+                                           core=CARD_CORE.get(cat), lock=layout.MAKEUP_LOCK)))
     out += spa_jobs()
     return out
 
@@ -174,7 +203,8 @@ def spa_jobs():
     ]
     for name, canvas in layout.SPA_BROW_HAIRS.items():
         x, y = canvas.scene.to_rig(canvas.cx, canvas.cy)
+        top = canvas.scene.to_rig(canvas.cx, canvas.cy + canvas.h / 2)[1]
         out.append((name, partial(scene_svg, canvas,
-                                  partial(lambda doc, x, y: spa.draw_stray_hair(doc, x, y),
-                                          x=x, y=y))))
+                                  partial(lambda doc, x, y, top: spa.draw_stray_hair(
+                                      doc, x, y, top), x=x, y=y, top=top))))
     return out

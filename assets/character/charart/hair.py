@@ -127,11 +127,13 @@ def front_lock(side, style):
     s = -1 if side == "L" else 1
     end = max(style.get("length", -300) + 80, -40)
     wav = 16 if style["back"] == "waves" else 3
-    spine = [(CX + s * 184, 690)]
+    spine = [(CX + s * 194, 690)]
     for i in range(6):
         t = i / 5
         y = 560 + (end - 560) * t
-        spine.append((CX + s * (200 + 14 * t + wav * math.sin(t * 5)), y))
+        # tucked out behind the ear at the top, falling forward below it
+        tuck = 12 * (1 - t) ** 3
+        spine.append((CX + s * (200 + tuck + 14 * t + wav * math.sin(t * 5)), y))
     return ribbon(spine, [(0, 22), (0.15, 34), (0.4, 40), (0.85, 24), (1, 3)], 8)
 
 
@@ -263,7 +265,7 @@ def ornament_under_cap(doc, style, c):
     return "".join(out)
 
 
-def ornament_front(doc, style, c):
+def ornament_front(doc, style, c, tucked=None):
     o = style["ornament"]
     out = []
     if o == "starfish":
@@ -279,7 +281,8 @@ def ornament_front(doc, style, c):
             p = [(CX + s * 190, 700), (CX + s * 206, 640), (CX + s * 196, 590),
                  (CX + s * 214, 540)]
             out.append(path(str(ribbon(p, [(0, 10), (0.6, 9), (1, 3)], 6)),
-                            fill=_hair_fill(doc, c), stroke=c["line"], stroke_width=4))
+                            fill=_hair_fill(doc, c), stroke=c["line"], stroke_width=4,
+                            mask=tucked))
     elif o == "braid":
         out.append(_braid(doc, c))
     elif o == "hibiscus":
@@ -394,7 +397,16 @@ def draw_hair(doc, k, pose=None, mask_body=True):
     cap = path(str(smooth(cap_points(style["cap"]))), fill=fill, stroke=c["line"],
                stroke_width=6, stroke_linejoin="round")
     front = ornament_under_cap(doc, style, c) + cap + cap_strands(c)
-    for side in style.get("front", ()):
-        front += path(str(front_lock(side, style)), fill=fill, stroke=c["line"], stroke_width=6)
-    front += ornament_front(doc, style, c)
+    locks = "".join(path(str(front_lock(side, style)), fill=fill, stroke=c["line"],
+                         stroke_width=6) for side in style.get("front", ()))
+    front += group(locks, mask=behind_ears(doc))
+    front += ornament_front(doc, style, c, behind_ears(doc))
     return back_layer + group(front, transform=tilt)
+
+
+def behind_ears(doc):
+    """Mask for hair tucked behind her ears, so the ears (and earrings) show."""
+    ears = "".join(path(str(rig.ear_path(side))) for side in "LR")
+    return doc.mask("<rect x='-5000' y='-5000' width='10000' height='10000' fill='#fff'/>"
+                    + group(ears, fill="#000", stroke="#000", stroke_width=2 * rig.OW,
+                            stroke_linejoin="round"))

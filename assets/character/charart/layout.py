@@ -134,3 +134,8 @@ MAKEUP_CARD = {"lens": 100, "lash": 110, "shadow": 124, "hair": 124, "lips": 100
 MAKEUP_CARD_SCALE = {"lens": 1.0, "lash": 0.9, "shadow": 0.8, "hair": 0.8, "lips": 1.0,
                      "blush": 1.0, "eyebrow": 1.0, "earrings": 1.0, "necklace": 0.8}
 MAKEUP_SLOTS = [(715, 925), (715, 810), (715, 695), (715, 580), (715, 465)]
+
+# Where the game pins the lock mark on a locked card: card pixels from its bottom-left.
+DRESS_LOCK = {"top": (40, 30), "earrings": (40, 30), "hair": (40, 50), "necklace": (40, 30),
+              "bracelet": (40, 30), "prop": (40, 70), "tail": (40, 70)}
+MAKEUP_LOCK = (40, 30)

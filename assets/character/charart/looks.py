@@ -63,5 +63,5 @@ def menu_character(doc, frame):
     out = [rig.draw_body(doc, pose), tops.draw_top(doc, 1), full_face(doc, pose),
            jewellery.draw_necklace(doc, 1), hair.draw_hair(doc, 1, pose),
            group(jewellery.draw_earrings(doc, 1), transform=rig.head_transform(pose)),
-           jewellery.draw_bracelet(doc, 1), tails.draw_tail(doc, 1, pose.tail_bend)]
+           jewellery.draw_bracelet(doc, 1), tails.draw_tail(doc, 1, pose.tail_bend, curled=True)]
     return "".join(out)

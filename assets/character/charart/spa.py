@@ -4,8 +4,8 @@ import math
 import random
 
 from . import face_items, hair, rig
-from .svg import (Path, circle, ellipse, group, heart_path, path, ribbon, shade, smooth,
-                  star_pts, tint)
+from .svg import (Path, _bez, _tangent_handles, circle, ellipse, group, heart_path, path,
+                  ribbon, scale_about, shade, smooth, star_pts, tint)
 
 CX = rig.CX
 
@@ -13,6 +13,21 @@ CX = rig.CX
 SPA_LASHES = dict(color="#3a1a2a", line=6, n=4, length=16, curl=0.3)
 BROW = 1  # natural brows; the stray hairs match them
 TOWEL_EDGE = (720.0, 920.0)  # rolled edge: y at the sides and the Bezier control at the middle
+TOWEL_PUFF = [(150, 730), (136, 830), (190, 930), (290, 985), (420, 990), (530, 950),
+              (592, 850), (580, 730), (364, 800)]
+
+
+def towel_bottom(x):
+    """Lowest painted y of the towel at x over the forehead (the puff dips below the roll)."""
+    segs = _tangent_handles(TOWEL_PUFF, True, 1 / 6)
+    pts = []
+    for i in (len(TOWEL_PUFF) - 2, len(TOWEL_PUFF) - 1):  # (580, 730) -> (364, 800) -> (150, 730)
+        c1, c2, p2 = segs[i]
+        pts += [_bez(TOWEL_PUFF[i], c1, c2, p2, j / 24) for j in range(25)]
+    roll = TOWEL_EDGE[0] + 2 * ((x - 142) / 444) * (1 - (x - 142) / 444) * (
+        TOWEL_EDGE[1] - TOWEL_EDGE[0])
+    best = min(pts, key=lambda p: abs(p[0] - x))
+    return min(best[1], roll) - 3  # half the outline
 
 
 def _spa_wrap(doc):
@@ -45,17 +60,28 @@ def draw_closed_eyes(doc):
     return "".join(rig.draw_closed_eye(doc, side) for side in "LR")
 
 
-def draw_stray_hair(doc, x, y):
-    """One stray hair hanging from the brow above the rig point (x, y)."""
+def draw_stray_hair(doc, x, y, top):
+    """One stray hair standing up out of the brow near the rig point (x, y).
+
+    It springs from inside the brow and curls up towards the lower end of the brow,
+    ending just under `top` (the top of its small canvas), so it never reaches down
+    into the eyelid. Standing off the face, it may cross the towel's edge; a pale rim
+    keeps it readable where it crosses the brow."""
     side = "L" if x < CX else "R"
     style = face_items.BROWS[BROW - 1]
-    root_y = face_items.brow_centre_y(side, x, style["arch"])
-    s = -1 if side == "L" else 1
-    tip = (x + s * 14, root_y - style["w"] - 24)
-    spine = [(x - s * 2, root_y - 2), (x - s * 3, root_y - style["w"] - 8), tip]
-    col = shade(style["color"], 0.25)
-    return (path(str(ribbon(spine, [(0, 3.4), (0.7, 2.8), (1, 1.2)], 6)), fill=col)
-            + circle(tip[0], tip[1], 1.6, fill=col))
+    arch = style["arch"]
+    w = style["w"]
+    lean = -1 if (face_items.brow_centre_y(side, x - 16, arch)
+                  < face_items.brow_centre_y(side, x + 16, arch)) else 1
+    rx = x - lean * 5
+    root = (rx, face_items.brow_centre_y(side, rx, arch) - w * 0.4)
+    tip = (x + lean * 15, top - 3)
+    spine = [root, (x, (root[1] + tip[1]) / 2 + 2), (x + lean * 9, tip[1] - 2), tip]
+    col = shade(style["color"], 0.35)
+    halo = ribbon(spine, [(0, 5.2), (0.6, 4.8), (1, 3.0)], 6)
+    return (path(str(halo), fill=rig.SKIN, fill_opacity=0.85)
+            + path(str(ribbon(spine, [(0, 3.4), (0.6, 3.0), (1, 1.3)], 6)), fill=col)
+            + circle(tip[0], tip[1], 1.5, fill=col))
 
 
 def draw_pimple(doc):
@@ -89,11 +115,23 @@ def draw_drop():
             + circle(4, -11, 1.8, fill="#ffffff", fill_opacity=0.8))
 
 
-def under_towel(doc):
-    """Clip that keeps a face layer below the towel's rolled edge (the layers lie over it)."""
-    lo, hi = TOWEL_EDGE[0] - 10, TOWEL_EDGE[1] - 10
+def on_face(doc, body, rim=None, rim_width=5.0):
+    """Keep a face layer on the face, clear of the towel and the hair.
+
+    The layers are drawn over the towel, so they stop a little below its lowest edge
+    (the puff dips under the roll in the middle), and are drawn a little smaller than
+    the face so that their outline stays inside hers."""
+    lo, hi = TOWEL_EDGE[0] - 30, TOWEL_EDGE[1] - 90
     edge = Path().M(60, lo).L(142, lo).Q(CX, hi, 586, lo).L(668, lo).L(668, 300).L(60, 300).Z()
-    return doc.clip(path(str(edge)))
+    shrink = scale_about(0.955, CX, 640)
+    out = group(body, transform=shrink)
+    if rim:
+        # the cut under the towel gets the same outline as the rest of the layer
+        cut = Path().M(60, lo).L(142, lo).Q(CX, hi, 586, lo).L(668, lo)
+        face = doc.clip(path(str(rig.face_region_path(800.0)), transform=shrink))
+        out += group(path(str(cut), fill="none", stroke=rim, stroke_width=2 * rim_width),
+                     clip_path=face)
+    return group(out, clip_path=doc.clip(path(str(edge))))
 
 
 def _face_with_holes(eyes=1.3, mouth=(58, 32)):
@@ -110,7 +148,7 @@ def _face_with_holes(eyes=1.3, mouth=(58, 32)):
 def draw_mask(doc, k):
     """Face mask k (1 green cucumber clay, 2 pink berry glow)."""
     base = "#9ee08e" if k == 1 else "#ffb4d2"
-    return group(_mask(doc, k, base), clip_path=under_towel(doc))
+    return on_face(doc, _mask(doc, k, base), rim=shade(base, 0.35))
 
 
 def _mask(doc, k, base):
@@ -129,7 +167,7 @@ def _mask(doc, k, base):
         else:
             deco.append(circle(x, y, rnd.uniform(2, 3.6), fill="#ffffff", fill_opacity=0.85))
     if k == 2:
-        for x, y in ((CX - 140, 740), (CX + 150, 720), (CX + 120, 470)):
+        for x, y in ((CX - 150, 545), (CX + 152, 530), (CX + 98, 478)):
             deco.append(path(str(heart_path(x, y, 14)), fill="#ff7eb0"))
     else:
         for x, y in ((CX - 150, 530), (CX + 150, 530)):
@@ -140,7 +178,7 @@ def _mask(doc, k, base):
 
 
 def draw_soap(doc):
-    return group(_soap(doc), clip_path=under_towel(doc))
+    return on_face(doc, _soap(doc), rim="#a8cce6", rim_width=4.0)
 
 
 def _soap(doc):
@@ -174,8 +212,7 @@ def _soap(doc):
 def draw_towel(doc):
     fill = doc.linear([(0, "#fff7fb"), (1, "#ffd2e6")], 0, 0, 0, 1)
     line = "#d47aa2"
-    puff = smooth([(150, 730), (136, 830), (190, 930), (290, 985), (420, 990), (530, 950),
-                   (592, 850), (580, 730), (364, 800)])
+    puff = smooth(TOWEL_PUFF)
     out = [path(str(puff), fill=fill, stroke=line, stroke_width=6, stroke_linejoin="round")]
     for dx in (-120, -40, 50, 140):
         out.append(path(str(Path().M(CX + dx, 820).Q(CX + dx * 1.25, 900, CX + dx * 0.8, 970)),

@@ -23,6 +23,7 @@ TAILS = [
 
 WIDTHS = [(0, 164), (0.12, 190), (0.35, 172), (0.62, 118), (0.88, 70), (1.0, 54)]
 FIN_SCALE = 1.25
+CURLED_FIN_SCALE = 1.05
 
 
 def spine(bend=0.0):
@@ -34,11 +35,28 @@ def spine(bend=0.0):
     return out
 
 
+def curled_spine(bend=0.0):
+    """Sitting pose: the tail drops from the hips, sweeps right and lifts its fin.
+
+    Kept high enough that the whole tail stays above the menu's play button."""
+    base = [(CX, -250), (372, -620), (420, -930), (560, -1110), (800, -1150), (1010, -1060),
+            (1130, -880)]
+    out = []
+    for i, (x, y) in enumerate(base):
+        t = max(0.0, (i - 2) / (len(base) - 3))
+        # the swish lifts or lowers the far end about the bottom of the curl
+        out.append((x - bend * 40 * t * t, y + bend * 150 * t * t))
+    return out
+
+
+CURLED_WIDTHS = [(0, 164), (0.12, 186), (0.35, 160), (0.62, 112), (0.88, 70), (1.0, 54)]
+
+
 def body_points(bend=0.0):
     return ribbon_points(spine(bend), WIDTHS, 10)
 
 
-def fin_shape(kind, root, angle):
+def fin_shape(kind, root, angle, k=FIN_SCALE):
     """Closed point list of the tail fin, hanging from root and turned by angle (deg)."""
     rx, ry = root
     if kind == "fan":
@@ -67,7 +85,6 @@ def fin_shape(kind, root, angle):
                (50, 10)]
     a = math.radians(angle)
     c, s = math.cos(a), math.sin(a)
-    k = FIN_SCALE
     return [(rx + k * (x * c - y * s), ry + k * (x * s + y * c)) for x, y in pts]
 
 
@@ -134,15 +151,31 @@ def _belt(kind, col):
     return "".join(out)
 
 
-def draw_tail(doc, k, bend=0.0):
+def _fin_frame(sp, bend, curled):
+    """Fin root, rib root and turn (deg) at the end of the spine."""
+    if not curled:
+        root = sp[-1]
+        return (root[0], root[1] + 30), (root[0], root[1] + 20), bend * 16
+    (x0, y0), (x1, y1) = sp[-2], sp[-1]
+    d = math.hypot(x1 - x0, y1 - y0) or 1.0
+    dx, dy = (x1 - x0) / d, (y1 - y0) / d
+    ang = math.degrees(math.atan2(dx, -dy)) + bend * 12
+    return (x1 - dx * 30, y1 - dy * 30), (x1 - dx * 20, y1 - dy * 20), ang
+
+
+def draw_tail(doc, k, bend=0.0, curled=False):
+    """Tail k; `curled` is the menu's sitting pose, otherwise it hangs straight down."""
     style = TAILS[k - 1]
     col = style["color"]
     line = shade(col, 0.5)
-    body_pts = body_points(bend)
-    sp = spine(bend)
-    root = sp[-1]
-    ang = bend * 16
-    fin_pts = fin_shape(style["fin"], (root[0], root[1] + 30), ang)
+    if curled:
+        sp = curled_spine(bend)
+        body_pts = ribbon_points(sp, CURLED_WIDTHS, 10)
+    else:
+        sp = spine(bend)
+        body_pts = body_points(bend)
+    fin_root, rib_root, ang = _fin_frame(sp, bend, curled)
+    fin_pts = fin_shape(style["fin"], fin_root, ang, CURLED_FIN_SCALE if curled else FIN_SCALE)
     fin = smooth(fin_pts)
     body = smooth(body_pts[::2] if len(body_pts) > 60 else body_pts)
     # scalloped waist over the hips
@@ -155,7 +188,7 @@ def draw_tail(doc, k, bend=0.0):
     out = []
     out.append(path(str(fin), fill=_fin_fill(doc, col), stroke=line, stroke_width=7,
                     stroke_linejoin="round"))
-    out.append(_fin_ribs(fin_pts, (root[0], root[1] + 20), col))
+    out.append(_fin_ribs(fin_pts, rib_root, col))
     if style.get("frills"):
         for s in (-1, 1):
             fr = [(CX + s * 150, -520), (CX + s * 300, -600), (CX + s * 330, -760),
@@ -163,8 +196,12 @@ def draw_tail(doc, k, bend=0.0):
             out.append(path(str(smooth(fr)), fill=_fin_fill(doc, col), stroke=line,
                             stroke_width=6, stroke_linejoin="round"))
     shapes = path(str(body)) + path(str(waist))
-    base = doc.linear([(0, shade(col, 0.25)), (0.3, col), (0.55, tint(col, 0.2)),
-                       (1, shade(col, 0.3))], 180, 0, 760, 0, user=True)
+    if curled:
+        # a side-lit gradient cannot follow the curl: flat base, edges shaded below
+        base = col
+    else:
+        base = doc.linear([(0, shade(col, 0.25)), (0.3, col), (0.55, tint(col, 0.2)),
+                           (1, shade(col, 0.3))], 180, 0, 760, 0, user=True)
     out.append(outlined(shapes, base, line, 7))
     clip = doc.clip(shapes)
     shape = "M-2000,2000 L3000,2000 L3000,-4000 L-2000,-4000 Z"
@@ -205,7 +242,12 @@ def draw_tail(doc, k, bend=0.0):
             off = 60 if i % 2 else -55
             deco.append(path(str(heart_path(x + off, y, 26)), fill="#ffd0e4", fill_opacity=0.9))
         deco.append(path(shape, fill=scale_pattern(doc, col), fill_opacity=0.4))
-    hl = [(x - 70, y) for x, y in sp[:-1]]
+    if curled:
+        deco.append(path(str(body), fill="none", stroke=shade(col, 0.3), stroke_width=90,
+                         stroke_opacity=0.4))
+        hl = [(x - 50, y + 40) for x, y in sp[:-1]]
+    else:
+        hl = [(x - 70, y) for x, y in sp[:-1]]
     deco.append(path(str(ribbon(hl, [(0, 18), (0.5, 26), (1, 6)], 8)), fill="#ffffff",
                      fill_opacity=0.28))
     out.append(group("".join(deco), clip_path=clip))
