@@ -7,6 +7,9 @@ from .svg import Doc, group, num, shade, tint
 
 
 LOCK_RADIUS = 28.0  # painted radius of the lock mark the game puts on locked cards
+# Clear border around the drawn card: at the panels' scales a full-canvas card
+# runs over the side panel's right rim, so it is drawn this much smaller.
+MARGIN = 0.075
 
 
 @lru_cache(maxsize=None)
@@ -51,10 +54,17 @@ def placement(size, crop, pad=0.1, core=None, lock=None):
 
 
 def card_svg(size, colour, content, crop, pad=0.1, core=None, lock=None):
-    """SVG of a square card `size` px wide showing `content(doc)` (rig units) fitted to
-    crop = (cx, cy, w, h) in rig units, kept clear of the lock mark (see placement)."""
+    """SVG of a square canvas `size` px wide holding a card, inset by MARGIN on every
+    side, that shows `content(doc)` (rig units) fitted to crop = (cx, cy, w, h) in rig
+    units, kept clear of the lock mark (see placement)."""
     doc = Doc()
     body = content(doc)
+    canvas = size
+    margin = round(size * MARGIN)
+    size -= 2 * margin
+    if lock:
+        # the game pins the mark in canvas pixels; the card itself starts at the margin
+        lock = (lock[0] - margin, lock[1] - margin)
     edge = 3.0
     r = size * 0.2
     bg = doc.linear([(0, tint(colour, 0.55)), (0.55, colour), (1, shade(colour, 0.12))],
@@ -86,4 +96,5 @@ def card_svg(size, colour, content, crop, pad=0.1, core=None, lock=None):
             num(edge + 3), num(edge + 3), num(size - 2 * edge - 6), num(size - 2 * edge - 8),
             num(r * 0.85)),
     ]
-    return doc.render(size, size, (0, 0, size, size), "".join(parts))
+    card = group("".join(parts), transform="translate(%s %s)" % (num(margin), num(margin)))
+    return doc.render(canvas, canvas, (0, 0, canvas, canvas), card)
