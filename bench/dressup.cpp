@@ -7,9 +7,9 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
-#include "game/Dressup_playarea.h"
-#include "game/dressup_categories.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/wardrobe/Dressup_playarea.h"
+#include "game/wardrobe/dressup_categories.h"
 
 namespace {
 

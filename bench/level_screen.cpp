@@ -8,9 +8,9 @@
 
 #include "engine/director/director.h"
 #include "engine/testing/harness.h"
-#include "game/Game_app.h"
-#include "game/level_screen.h"
-#include "game/shared_state.h"
+#include "game/app/Game_app.h"
+#include "game/app/shared_state.h"
+#include "game/level/level_screen.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "engine/director/director.h"
 #include "engine/testing/harness.h"
-#include "game/Game_app.h"
-#include "game/spa_screen_playarea.h"
+#include "game/app/Game_app.h"
+#include "game/spa/spa_screen_playarea.h"
 #include "tests/game/spa/spa_player.h"
 
 namespace {

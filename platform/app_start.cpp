@@ -1,7 +1,7 @@
 #include "platform/app_start.h"
 
 #include "engine/base/log.h"
-#include "game/Game_app.h"
+#include "game/app/Game_app.h"
 
 void quorimbel_native_start(void* /*env*/) {
     eng::logTagged(eng::LogLevel::Debug, "main", "%s", __func__);

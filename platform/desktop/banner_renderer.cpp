@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/design_space.h"
+#include "game/app/design_space.h"
 
 namespace desktop {
 

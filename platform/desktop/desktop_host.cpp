@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/director/director.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
 #include "platform/desktop/host_methods.h"
 
 namespace desktop {

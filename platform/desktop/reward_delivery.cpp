@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "game/reward_callback.h"
+#include "game/app/reward_callback.h"
 
 namespace desktop {
 

@@ -14,7 +14,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
-#include "game/design_space.h"
+#include "game/app/design_space.h"
 #include "platform/desktop/banner_renderer.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/game_start.h"

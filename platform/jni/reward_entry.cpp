@@ -3,7 +3,7 @@
 
 #include <jni.h>
 
-#include "game/reward_callback.h"
+#include "game/app/reward_callback.h"
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_zephyrinestudio_quorimbel_AppActivity_callCppMethod(JNIEnv* /*env*/, jobject /*self*/) {

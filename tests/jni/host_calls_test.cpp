@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/AdmobHelper.h"
-#include "game/shared_state.h"
+#include "game/app/AdmobHelper.h"
+#include "game/app/shared_state.h"
 #include "platform/host.h"
 #include "tests/jni/java_session.h"
 #include "tests/jni/java_test_host.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
 #include "tests/jni/java_session.h"
 #include "tests/jni/java_test_host.h"
 #include "tests/jni/log_recorder.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/director/application.h"
-#include "game/Game_app.h"
+#include "game/app/Game_app.h"
 #include "platform/host.h"
 #include "platform/jni/jni_host.h"
 #include "tests/jni/log_recorder.h"

@@ -8,7 +8,7 @@
 
 #include "engine/director/director.h"
 #include "engine/store/key_value_store.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
 #include "tests/jni/java_test_host.h"
 #include "tests/jni/jni_fixture.h"
 

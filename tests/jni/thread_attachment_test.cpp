@@ -7,8 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "game/AdmobHelper.h"
-#include "game/shared_state.h"
+#include "game/app/AdmobHelper.h"
+#include "game/app/shared_state.h"
 #include "platform/host.h"
 #include "tests/jni/java_session.h"
 #include "tests/jni/java_test_host.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/AdmobHelper.h"
+#include "game/app/AdmobHelper.h"
 #include "tests/jni/java_test_host.h"
 #include "tests/jni/jni_fixture.h"
 

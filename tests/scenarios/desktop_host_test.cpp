@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
 #include "platform/desktop/desktop_host.h"
 
 namespace {

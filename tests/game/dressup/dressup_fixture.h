@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "game/Dressup_playarea.h"
-#include "game/dressup_categories.h"
+#include "game/wardrobe/Dressup_playarea.h"
+#include "game/wardrobe/dressup_categories.h"
 #include "tests/game/support/catalogue_fixture.h"
 #include "tests/game/support/input_switch.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/Setting_Playarea.h"
-#include "game/level_screen.h"
+#include "game/level/level_screen.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/dressup/dressup_fixture.h"
 #include "tests/game/support/expect_at.h"
 

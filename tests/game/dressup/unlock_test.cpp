@@ -3,7 +3,7 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
-#include "game/level_screen.h"
+#include "game/level/level_screen.h"
 #include "tests/game/dressup/dressup_fixture.h"
 
 namespace {

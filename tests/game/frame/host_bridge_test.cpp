@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/AdmobHelper.h"
-#include "game/shared_state.h"
+#include "game/app/AdmobHelper.h"
+#include "game/app/shared_state.h"
 #include "platform/host.h"
 #include "tests/game/support/game_fixture.h"
 

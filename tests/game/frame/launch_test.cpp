@@ -9,8 +9,8 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/store/key_value_store.h"
-#include "game/Loading_Screen.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/front/Loading_Screen.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/store/key_value_store.h"
-#include "game/reward_callback.h"
-#include "game/shared_state.h"
+#include "game/app/reward_callback.h"
+#include "game/app/shared_state.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/HelloWorld.h"
-#include "game/LanguageSelection.h"
-#include "game/Loading_Screen.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/front/HelloWorld.h"
+#include "game/front/LanguageSelection.h"
+#include "game/front/Loading_Screen.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

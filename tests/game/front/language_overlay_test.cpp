@@ -6,10 +6,10 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
-#include "game/Baby_setting_panel.h"
-#include "game/HelloWorld.h"
-#include "game/LanguageSelection.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/front/HelloWorld.h"
+#include "game/front/LanguageSelection.h"
+#include "game/settings/Baby_setting_panel.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

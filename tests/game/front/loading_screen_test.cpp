@@ -1,7 +1,7 @@
 // The loading screen: ten seconds of animation whatever the player does.
 
-#include "game/Loading_Screen.h"
-#include "game/HelloWorld.h"
+#include "game/front/Loading_Screen.h"
+#include "game/front/HelloWorld.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

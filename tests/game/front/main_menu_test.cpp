@@ -6,7 +6,7 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
-#include "game/HelloWorld.h"
+#include "game/front/HelloWorld.h"
 #include "tests/game/support/game_fixture.h"
 #include "tests/game/support/input_switch.h"
 

@@ -11,13 +11,13 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
-#include "game/level_screen.h"
+#include "game/level/level_screen.h"
 #include "tests/game/support/game_fixture.h"
 #include "tests/game/support/input_switch.h"
 
-#include "game/Dressup_playarea.h"
-#include "game/Makeup_screen_playarea.h"
-#include "game/spa_screen_playarea.h"
+#include "game/makeup/Makeup_screen_playarea.h"
+#include "game/spa/spa_screen_playarea.h"
+#include "game/wardrobe/Dressup_playarea.h"
 
 namespace level_tests {
 

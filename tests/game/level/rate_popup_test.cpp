@@ -6,9 +6,9 @@
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/store/key_value_store.h"
-#include "game/HelloWorld.h"
-#include "game/Rate_Us_Popup_screen.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/front/HelloWorld.h"
+#include "game/level/Rate_Us_Popup_screen.h"
 #include "tests/game/level/level_fixture.h"
 
 namespace {

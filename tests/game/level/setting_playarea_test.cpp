@@ -8,9 +8,9 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/Setting_Playarea.h"
-#include "game/level_screen.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/level/level_screen.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/director/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/Setting_Playarea.h"
-#include "game/level_screen.h"
+#include "game/level/level_screen.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {

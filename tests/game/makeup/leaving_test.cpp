@@ -1,7 +1,7 @@
 // Leaving through the settings panel while a touch guard runs.
 
-#include "game/Setting_Playarea.h"
-#include "game/level_screen.h"
+#include "game/level/level_screen.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/game/makeup/makeup_fixture.h"
 
 #include "engine/scene/sprite.h"
-#include "game/makeup_tool_bar.h"
+#include "game/makeup/makeup_tool_bar.h"
 
 namespace makeup_testing {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "engine/base/geometry.h"
-#include "game/Makeup_screen_playarea.h"
-#include "game/makeup_categories.h"
+#include "game/makeup/Makeup_screen_playarea.h"
+#include "game/makeup/makeup_categories.h"
 #include "tests/game/support/catalogue_fixture.h"
 #include "tests/game/support/input_switch.h"
 

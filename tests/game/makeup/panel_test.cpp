@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
-#include "game/makeup_tool_bar.h"
+#include "game/makeup/makeup_tool_bar.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {

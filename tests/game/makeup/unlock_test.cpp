@@ -4,7 +4,7 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
-#include "game/Dressup_playarea.h"
+#include "game/wardrobe/Dressup_playarea.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // re-enable, one that is kept leaves it; and the completion call toggles the
 // settings panel, so one opened before the end slides shut.
 
-#include "game/Setting_Playarea.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/spa/spa_fixture.h"
 
 namespace spa_tests {

@@ -2,9 +2,9 @@
 // tool and those that do nothing, and the banner offset of its touches.
 
 #include "engine/scene/layer.h"
-#include "game/Setting_Playarea.h"
-#include "game/level_screen.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
+#include "game/level/level_screen.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/spa/spa_fixture.h"
 
 namespace spa_tests {

@@ -12,9 +12,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
-#include "game/spa_layout_table.h"
-#include "game/spa_screen_playarea.h"
-#include "game/spa_step_table.h"
+#include "game/spa/spa_layout_table.h"
+#include "game/spa/spa_screen_playarea.h"
+#include "game/spa/spa_step_table.h"
 #include "tests/game/support/input_switch.h"
 
 namespace spa_tests {

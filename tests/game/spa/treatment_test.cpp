@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Setting_Playarea.h"
+#include "game/settings/Setting_Playarea.h"
 #include "tests/game/spa/spa_fixture.h"
 
 namespace spa_tests {

@@ -18,7 +18,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
 #include "engine/textures/texture.h"
-#include "game/reward_callback.h"
+#include "game/app/reward_callback.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace testing_support {

@@ -7,7 +7,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/node.h"
 #include "engine/store/key_value_store.h"
-#include "game/shared_state.h"
+#include "game/app/shared_state.h"
 #include "platform/app_start.h"
 #include "platform/host.h"
 

@@ -1,0 +1,14 @@
+#include "game/playarea/catalogue_choice.h"
+
+#include "engine/scene/sprite.h"
+#include "game/app/numbered_names.h"
+
+void rememberTouchedItem(const ItemCategory& category, int number) {
+    *category.count = number;
+    int& clicked = category.area == PlayArea::Dressup ? Dressup_item_clicked : Makeup_item_clicked;
+    clicked = category.number;
+}
+
+void wearItem(eng::Sprite* worn, const char* wornImage, int number) {
+    worn->setTexture(numberedName(wornImage, number));
+}
