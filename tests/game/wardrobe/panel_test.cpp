@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
-#include "tests/game/dressup/dressup_fixture.h"
 #include "tests/game/support/expect_at.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
 

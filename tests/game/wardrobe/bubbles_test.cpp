@@ -5,7 +5,7 @@
 
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
-#include "tests/game/dressup/dressup_fixture.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/sprite.h"
 #include "game/level/level_screen.h"
 #include "game/settings/Setting_Playarea.h"
-#include "tests/game/dressup/dressup_fixture.h"
 #include "tests/game/support/expect_at.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
 #include "game/level/level_screen.h"
-#include "tests/game/dressup/dressup_fixture.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
 

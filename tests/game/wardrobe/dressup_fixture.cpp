@@ -1,4 +1,4 @@
-#include "tests/game/dressup/dressup_fixture.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 #include <algorithm>
 
