@@ -243,6 +243,13 @@ void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
     }
 }
 
+bool KeyValueStore::addBoolForKey(const std::string& key, bool value) {
+    std::lock_guard lock(mutex_);
+    bool added = values_.try_emplace(key, Value{true, value ? 1 : 0}).second;
+    if (added) ++version_;
+    return added;
+}
+
 bool KeyValueStore::hasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) != 0;

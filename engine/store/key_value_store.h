@@ -35,6 +35,9 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setBoolForKey(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
+    // Writes only when the key is absent, as one step: a write from another
+    // thread in between is never overwritten. True when it wrote.
+    bool addBoolForKey(const std::string& key, bool value);
     // False when the file could not be written (logged once per kind of
     // failure); a later flush writes it.
     bool flush();

@@ -1,7 +1,5 @@
 #include "game/app/Game_app.h"
 
-#include <string>
-
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -18,8 +16,7 @@ namespace {
 void seedItemLocks(eng::KeyValueStore* store) {
     for (int item = 2; item <= kItemsPerCategory; item += 2) {
         for (const ItemCategory& category : kItemCategories) {
-            const std::string key = itemKey(category, item);
-            if (!store->hasKey(key)) store->setBoolForKey(key, false);
+            store->addBoolForKey(itemKey(category, item), false);
         }
     }
 }
