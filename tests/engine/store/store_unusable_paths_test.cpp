@@ -65,6 +65,16 @@ const Unwritable kUnwritables[] = {
          fs::remove(f);
          fs::create_directory(f);
      }},
+    // A read-only folder even for root: sysfs takes no new files.
+    {"a folder that takes no files",
+     [](const std::string& f) {
+         fs::remove_all(f);
+         fs::create_directory_symlink("/sys", f);
+     },
+     [](const std::string& f) {
+         fs::remove(f);  // the link only
+         fs::create_directory(f);
+     }},
     {"no room for the file", [](const std::string&) { limitFileSize(8); },
      [](const std::string&) { limitFileSize(RLIM_INFINITY); }},
 };
