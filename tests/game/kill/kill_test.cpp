@@ -44,13 +44,20 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
-    // A launch of the game on the folder, as the platform starts it.
-    std::unique_ptr<eng::Harness> launch() {
+    // The engine on the folder, ready for a launch.
+    std::unique_ptr<eng::Harness> engineOnFolder() {
         resetSharedState();
         eng::Harness::Options options;
         options.dataDir = folder_;
-        auto harness = std::make_unique<eng::Harness>(options);
-        harness->launch([] { quorimbel_native_start(nullptr); });
+        return std::make_unique<eng::Harness>(options);
+    }
+    static void launch(eng::Harness& harness) {
+        harness.launch([] { quorimbel_native_start(nullptr); });
+    }
+    // A launch of the game on the folder, as the platform starts it.
+    std::unique_ptr<eng::Harness> launch() {
+        auto harness = engineOnFolder();
+        launch(*harness);
         return harness;
     }
 
@@ -157,15 +164,16 @@ Seeding seeding(const eng::KeyValueStore& store, bool hadSavedGame) {
 TEST_F(KillTest, AKillAtAnyMomentOfTheFirstRunSeedingLeavesNoneOrAllOfIt) {
     // How long a first launch takes here, so that the kills spread over it.
     auto firstLaunch = [this] {
+        auto harness = engineOnFolder();
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        launch();
+        launch(*harness);
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     const double launchSeconds = firstLaunch();
     std::mt19937 rng(7);
     int cut = 0;
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 32; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const auto& entry : fs::directory_iterator(folder_))
             fs::remove_all(entry.path());
@@ -180,13 +188,17 @@ TEST_F(KillTest, AKillAtAnyMomentOfTheFirstRunSeedingLeavesNoneOrAllOfIt) {
         }
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        const double delay = std::uniform_real_distribution<double>(0.0, 1.2 * launchSeconds)(rng);
+        // The seeding comes early in a launch, before the first screen is
+        // built: the kills crowd there.
+        const double u = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+        const double delay = 1.2 * launchSeconds * u * u * u;
         runChild(
             [&] {
                 close(ready[0]);
+                auto game = engineOnFolder();
                 char go = 1;
                 if (write(ready[1], &go, 1) != 1) _exit(4);
-                launch();
+                launch(*game);
                 pause();
             },
             [&](pid_t child) {
