@@ -50,8 +50,7 @@ void Director::reset() {
 }
 
 Director::Director()
-    : mainThread_(std::this_thread::get_id()),
-      scheduler_(std::make_unique<Scheduler>()),
+    : scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       textures_(std::make_unique<TextureCache>()),

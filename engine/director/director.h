@@ -2,10 +2,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/main_thread.h"
 
 namespace eng {
 
@@ -66,9 +66,10 @@ public:
 
     // Safe from any thread; runs at the start of the next frame.
     void runOnMainThread(std::function<void()> task);
-    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
-    // Adopt the calling thread as the main thread (the platform's loop thread).
-    void setMainThread() { mainThread_ = std::this_thread::get_id(); }
+    // The thread the platform pinned where the app started (main_thread.h).
+    bool isMainThread() const { return eng::isMainThread(); }
+    // Pins the calling thread, as eng::pinMainThread() does.
+    void setMainThread() { eng::pinMainThread(); }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actions_.get(); }
@@ -94,7 +95,6 @@ private:
     bool endRequested_ = false;
     uint64_t frames_ = 0;
     double time_ = 0;
-    std::thread::id mainThread_;
     std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
     std::unique_ptr<Scheduler> scheduler_;

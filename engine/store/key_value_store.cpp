@@ -51,7 +51,9 @@ std::string defaultFolder() {
 enum class ReadResult { Absent, Read, Unreadable };
 
 ReadResult readWholeFile(const std::string& path, std::string& text, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocking: a FIFO or a device at the store's path must not hang the
+    // launch. Only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Absent;
         error = std::strerror(errno);
@@ -85,6 +87,16 @@ ReadResult readWholeFile(const std::string& path, std::string& text, std::string
     return result;
 }
 
+// Absent, or the records of an intact file, or damaged with the reason.
+ReadResult readStoreFile(const std::string& path, std::vector<StoreRecord>& records,
+                         std::string& error) {
+    std::string text;
+    ReadResult result = readWholeFile(path, text, error);
+    if (result == ReadResult::Read && !decodeStore(text, records, error))
+        result = ReadResult::Unreadable;
+    return result;
+}
+
 // "<file>.corrupt-20240131-120000", with a counter when that name is taken.
 std::string asideName(const std::string& path) {
     std::time_t now = std::time(nullptr);
@@ -100,18 +112,12 @@ std::string asideName(const std::string& path) {
     return name;
 }
 
-void moveAside(const std::string& path, const std::string& reason) {
+// Moves a damaged file out of the way, keeping it for whoever wants to look.
+// What became of it, for the log line.
+std::string moveAside(const std::string& path) {
     std::string aside = asideName(path);
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-        logTagged(LogLevel::Error, kTag,
-                  "store file \"%s\" is unreadable (%s): moved aside to \"%s\", starting empty",
-                  path.c_str(), reason.c_str(), aside.c_str());
-    } else {
-        logTagged(LogLevel::Error, kTag,
-                  "store file \"%s\" is unreadable (%s) and cannot be moved aside (%s): "
-                  "starting empty",
-                  path.c_str(), reason.c_str(), std::strerror(errno));
-    }
+    if (::rename(path.c_str(), aside.c_str()) == 0) return "moved aside to \"" + aside + "\"";
+    return std::string("cannot be moved aside (") + std::strerror(errno) + ")";
 }
 
 // Leftovers of a flush that was cut short: never the store's contents.
@@ -159,20 +165,39 @@ void KeyValueStore::resetInstance() {
     old = std::move(i.store);
 }
 
-KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) {
+KeyValueStore::KeyValueStore(std::string filePath)
+    : path_(std::move(filePath)), previousPath_(path_ + ".previous") {
     load();
 }
 
 void KeyValueStore::load() {
     removeTemporaries(path_);
-    std::string text;
-    std::string error;
-    ReadResult result = readWholeFile(path_, text, error);
-    if (result == ReadResult::Absent) return;
     std::vector<StoreRecord> records;
-    if (result == ReadResult::Unreadable || !decodeStore(text, records, error)) {
-        moveAside(path_, error);
-        return;
+    std::string error;
+    ReadResult current = readStoreFile(path_, records, error);
+    if (current == ReadResult::Read) {
+        currentIsSound_ = true;
+    } else {
+        // The current file is damaged, or gone while the one before it is
+        // there: falling back to that one costs at most the last flush.
+        std::string fate;
+        if (current == ReadResult::Unreadable) fate = moveAside(path_);
+        std::string previousError;
+        ReadResult previous = readStoreFile(previousPath_, records, previousError);
+        if (previous != ReadResult::Read) records.clear();
+        const char* outcome =
+            previous == ReadResult::Read ? "using the previous one" : "starting empty";
+        if (current == ReadResult::Unreadable) {
+            logTagged(LogLevel::Error, kTag, "store file \"%s\" is unreadable (%s): %s, %s",
+                      path_.c_str(), error.c_str(), fate.c_str(), outcome);
+        } else if (previous == ReadResult::Read) {
+            logTagged(LogLevel::Warning, kTag, "store file \"%s\" is missing: %s \"%s\"",
+                      path_.c_str(), outcome, previousPath_.c_str());
+        } else if (previous == ReadResult::Unreadable) {
+            logTagged(LogLevel::Error, kTag,
+                      "store file \"%s\" is missing and the previous one is unreadable (%s): %s",
+                      path_.c_str(), previousError.c_str(), outcome);
+        }
     }
     std::lock_guard lock(mutex_);
     for (StoreRecord& r : records)
@@ -218,6 +243,13 @@ void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
     }
 }
 
+bool KeyValueStore::addBoolForKey(const std::string& key, bool value) {
+    std::lock_guard lock(mutex_);
+    bool added = values_.try_emplace(key, Value{true, value ? 1 : 0}).second;
+    if (added) ++version_;
+    return added;
+}
+
 bool KeyValueStore::hasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) != 0;
@@ -238,11 +270,22 @@ bool KeyValueStore::flush() {
             records.push_back(StoreRecord{key, v.isBool, v.number});
     }
     std::string error;
-    if (!replaceFileDurably(path_, encodeStore(std::move(records)), error)) {
-        logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
-                  error.c_str());
+    // The file on disk becomes the previous generation only when it is sound:
+    // a damaged one must never push a good one out.
+    const std::string contents = encodeStore(std::move(records));
+    const bool written = currentIsSound_
+                             ? replaceFileKeepingPrevious(path_, previousPath_, contents, error)
+                             : replaceFileDurably(path_, contents, error);
+    if (!written) {
+        // The values stay in memory and the next flush tries again; each kind
+        // of failure is reported once, not at every write.
+        if (reportedFailures_.insert(error).second) {
+            logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
+                      error.c_str());
+        }
         return false;
     }
+    currentIsSound_ = true;
     flushedVersion_ = version;
     return true;
 }

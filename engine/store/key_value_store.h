@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -9,8 +10,12 @@ namespace eng {
 // The persistent typed key-value store. Reads come from memory (absent: 0 /
 // false). flush() writes the whole store durably and atomically (temporary
 // file, fsync, rename, fsync of the folder): a crash at any moment leaves the
-// old or the new contents. A corrupt or unreadable file is moved aside, logged,
-// and the store starts empty. Every operation is safe from any thread.
+// old or the new contents. The file it replaces is kept beside it as the
+// previous generation ("<file>.previous"). A damaged or unreadable file is
+// moved aside and logged, and the store starts from the previous generation
+// (empty when there is none). When the file cannot be written the values hold
+// in memory and the next flush tries again. Every operation is safe from any
+// thread.
 class KeyValueStore {
 public:
     // The process's store, in the folder given by setFolder (or the desktop's
@@ -30,7 +35,11 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setBoolForKey(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
-    // False, with a log line, when the file could not be written.
+    // Writes only when the key is absent, as one step: a write from another
+    // thread in between is never overwritten. True when it wrote.
+    bool addBoolForKey(const std::string& key, bool value);
+    // False when the file could not be written (logged once per kind of
+    // failure); a later flush writes it.
     bool flush();
     const std::string& filePath() const { return path_; }
 
@@ -41,6 +50,7 @@ private:
         int number = 0;
     };
     std::string path_;
+    std::string previousPath_;
     mutable std::mutex mutex_;
     std::mutex flushMutex_;
     std::unordered_map<std::string, Value> values_;
@@ -48,6 +58,10 @@ private:
     // the last written version has nothing to do (under flushMutex_).
     uint64_t version_ = 0;
     uint64_t flushedVersion_ = 0;
+    // Under flushMutex_: whether the file at path_ is one this store read
+    // intact or wrote, and the failures already logged.
+    bool currentIsSound_ = false;
+    std::set<std::string> reportedFailures_;
 };
 
 }  // namespace eng

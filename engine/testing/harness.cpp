@@ -7,6 +7,7 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -71,8 +72,9 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     Application::setLanguageOverride(options_.language);
     AssetPaths::setSearchPaths({options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir});
 
+    // The test's own thread plays the platform's loop thread.
+    pinMainThread();
     Director* director = Director::getInstance();
-    director->setMainThread();
     View* view = View::create("Quorimbel", options_.frameSize);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
     director->setOpenGLView(view);

@@ -11,12 +11,12 @@
 namespace {
 
 // Even-numbered items of every category start locked: their keys are written
-// false once, on the first run. Odd-numbered items are never stored.
+// false once, on the first run. Odd-numbered items are never stored. A key
+// that exists is kept: a saved game that lost its marker keeps its unlocks.
 void seedItemLocks(eng::KeyValueStore* store) {
     for (int item = 2; item <= kItemsPerCategory; item += 2) {
         for (const ItemCategory& category : kItemCategories) {
-            store->setBoolForKey(itemKey(category, item), false);
-            store->flush();
+            store->addBoolForKey(itemKey(category, item), false);
         }
     }
 }
@@ -52,9 +52,11 @@ bool Game_app::applicationDidFinishLaunching() {
     chack_lock = eng::KeyValueStore::getInstance();
     if (chack_lock->getIntegerForKey("temp") != 1) {
         temp = eng::KeyValueStore::getInstance();
+        // The marker and the seeding in one flush: a launch cut short
+        // leaves either none of it or all of it, and the next one finishes.
         temp->setIntegerForKey("temp", 1);
-        temp->flush();
         seedItemLocks(temp);
+        temp->flush();
     }
 
     director->runWithScene(Loading_Screen::createScene());

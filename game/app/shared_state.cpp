@@ -7,25 +7,25 @@ int get_rateus_item = 1;
 bool is_music_on = true;
 int LanguageID = 0;
 
-int Makeup_item_clicked = 0;
-int Dressup_item_clicked = 0;
+std::atomic<int> Makeup_item_clicked = 0;
+std::atomic<int> Dressup_item_clicked = 0;
 
-int Makeup_eye_lens_count = 0;
-int Makeup_eye_lash_count = 0;
-int Makeup_eye_shadow_count = 0;
-int Makeup_hair_count = 0;
-int Makeup_lips_count = 0;
-int Makeup_blush_count = 0;
-int Makeup_eyebrow_count = 0;
-int Makeup_earing_count = 0;
-int Makeup_neckless_count = 0;
-int Dressup_dress_top_count = 0;
-int Dressup_earing_count = 0;
-int Dressup_hair_count = 0;
-int Dressup_neckless_count = 0;
-int Dressup_braclate_count = 0;
-int Dressup_prop_count = 0;
-int Dressup_tail_count = 0;
+std::atomic<int> Makeup_eye_lens_count = 0;
+std::atomic<int> Makeup_eye_lash_count = 0;
+std::atomic<int> Makeup_eye_shadow_count = 0;
+std::atomic<int> Makeup_hair_count = 0;
+std::atomic<int> Makeup_lips_count = 0;
+std::atomic<int> Makeup_blush_count = 0;
+std::atomic<int> Makeup_eyebrow_count = 0;
+std::atomic<int> Makeup_earing_count = 0;
+std::atomic<int> Makeup_neckless_count = 0;
+std::atomic<int> Dressup_dress_top_count = 0;
+std::atomic<int> Dressup_earing_count = 0;
+std::atomic<int> Dressup_hair_count = 0;
+std::atomic<int> Dressup_neckless_count = 0;
+std::atomic<int> Dressup_braclate_count = 0;
+std::atomic<int> Dressup_prop_count = 0;
+std::atomic<int> Dressup_tail_count = 0;
 
 class Setting_Playarea* Setting_Playarea = nullptr;
 

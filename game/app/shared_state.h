@@ -2,11 +2,12 @@
 // State shared between the screens for one run of the app, and the table of
 // the sixteen unlockable item categories.
 //
-// Everything here is touched on the main thread only. The reward callback is
-// the one visitor from the host's threads, and it hands its work over to the
-// main thread before reading anything (see reward_callback.h).
+// Everything here is touched on the main thread only, except what the reward
+// callback reads from the host's threads: the two category variables and the
+// counts. Those are atomic, so that read is never a data race.
 
 #include <array>
+#include <atomic>
 #include <string>
 
 namespace eng {
@@ -25,26 +26,26 @@ extern int LanguageID;
 
 // Category (see kItemCategories) of the item touched last in each play area;
 // 0 until the first touch. Never reset.
-extern int Makeup_item_clicked;
-extern int Dressup_item_clicked;
+extern std::atomic<int> Makeup_item_clicked;
+extern std::atomic<int> Dressup_item_clicked;
 
 // Number (1 to 10) of the item touched last, one per category.
-extern int Makeup_eye_lens_count;
-extern int Makeup_eye_lash_count;
-extern int Makeup_eye_shadow_count;
-extern int Makeup_hair_count;
-extern int Makeup_lips_count;
-extern int Makeup_blush_count;
-extern int Makeup_eyebrow_count;
-extern int Makeup_earing_count;
-extern int Makeup_neckless_count;
-extern int Dressup_dress_top_count;
-extern int Dressup_earing_count;
-extern int Dressup_hair_count;
-extern int Dressup_neckless_count;
-extern int Dressup_braclate_count;
-extern int Dressup_prop_count;
-extern int Dressup_tail_count;
+extern std::atomic<int> Makeup_eye_lens_count;
+extern std::atomic<int> Makeup_eye_lash_count;
+extern std::atomic<int> Makeup_eye_shadow_count;
+extern std::atomic<int> Makeup_hair_count;
+extern std::atomic<int> Makeup_lips_count;
+extern std::atomic<int> Makeup_blush_count;
+extern std::atomic<int> Makeup_eyebrow_count;
+extern std::atomic<int> Makeup_earing_count;
+extern std::atomic<int> Makeup_neckless_count;
+extern std::atomic<int> Dressup_dress_top_count;
+extern std::atomic<int> Dressup_earing_count;
+extern std::atomic<int> Dressup_hair_count;
+extern std::atomic<int> Dressup_neckless_count;
+extern std::atomic<int> Dressup_braclate_count;
+extern std::atomic<int> Dressup_prop_count;
+extern std::atomic<int> Dressup_tail_count;
 
 // The spa scene's settings panel (owned by the scene graph). The variable
 // hides the class name wherever this header is seen: name the type as
@@ -72,7 +73,7 @@ enum class PlayArea { Makeup, Dressup };
 struct ItemCategory {
     PlayArea area;
     int number;
-    int* count;
+    std::atomic<int>* count;
     const char* keyFormat;
 };
 

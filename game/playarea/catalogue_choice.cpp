@@ -4,8 +4,11 @@
 #include "game/app/numbered_names.h"
 
 void rememberTouchedItem(const ItemCategory& category, int number) {
+    // The count before the category: a reward read on a host thread that sees
+    // the new category also sees its item.
     *category.count = number;
-    int& clicked = category.area == PlayArea::Dressup ? Dressup_item_clicked : Makeup_item_clicked;
+    std::atomic<int>& clicked =
+        category.area == PlayArea::Dressup ? Dressup_item_clicked : Makeup_item_clicked;
     clicked = category.number;
 }
 

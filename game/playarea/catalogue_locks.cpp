@@ -26,7 +26,7 @@ bool hideMarkIfUnlocked(const ItemCategory& category, int number, eng::Sprite* m
 bool itemMayBeWorn(const ItemCategory& category, int number) {
     if (!isLockableItem(number)) return true;
     if (eng::KeyValueStore::getInstance()->getBoolForKey(itemKey(category, number))) return true;
-    eng::logf("videos%d", *category.count);
+    eng::logf("videos%d", category.count->load());
     AdmobHelper::hint_rewarded();
     return false;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -48,6 +49,9 @@ void configureEngine(const Options& options) {
 }
 
 eng::Application* createGame() {
+    // The thread that starts the game runs its frames; a host thread that
+    // reports a reward before the first frame must not take that place.
+    eng::pinMainThread();
     quorimbel_native_start(nullptr);
     eng::Application* app = eng::Application::getInstance();
     if (app) app->initGLContextAttrs();
@@ -56,7 +60,6 @@ eng::Application* createGame() {
 
 void launchGame(eng::Application* app, eng::Size frameSize) {
     eng::Director* director = eng::Director::getInstance();
-    director->setMainThread();
     director->setOpenGLView(eng::View::create("quorimbel", frameSize));
     app->applicationDidFinishLaunching();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Rewards that a host reports a while after a video was watched, from a
-// thread of its own (the game hands them over to its main thread).
+// thread of its own.
 
 #include <condition_variable>
 #include <mutex>

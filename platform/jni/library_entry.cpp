@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include "engine/base/main_thread.h"
 #include "platform/app_start.h"
 #include "platform/host.h"
 #include "platform/jni/jni_host.h"
@@ -19,6 +20,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     // A process has one JVM and loads this library once.
     static jni_bridge::JniHost jniHost(vm);
     host::setCurrentHost(&jniHost);
+    // The thread that loads the library is the one that goes on to run the
+    // frames; pinned now, before any Java thread can report a reward.
+    eng::pinMainThread();
     quorimbel_native_start(env);
     return kJniVersion;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/director/current_director.h"
 #include "engine/director/director.h"
 #include "engine/store/key_value_store.h"
 #include "game/app/shared_state.h"
@@ -14,8 +15,6 @@
 
 namespace jni_test {
 namespace {
-
-constexpr float kFrame = 1.f / 60;
 
 // The store lives in a fresh temporary folder; this thread runs the game's
 // frames.
@@ -28,7 +27,6 @@ protected:
         folder_ = pattern;
         eng::KeyValueStore::setFolder(folder_);
         eng::KeyValueStore::resetInstance();
-        eng::Director::getInstance()->setMainThread();
     }
     void TearDown() override {
         eng::KeyValueStore::resetInstance();
@@ -40,18 +38,14 @@ protected:
     std::string folder_;
 };
 
-TEST_F(JniReward, UnlocksTheLastTouchedItemsOnTheNextFrame) {
+TEST_F(JniReward, UnlocksTheLastTouchedItemsOnDiskBeforeTheCallReturns) {
     Makeup_item_clicked = 1;
     Makeup_eye_lens_count = 4;
     Dressup_item_clicked = 4;
     Dressup_neckless_count = 6;
 
+    // No frame runs: the game may be in the background, or not started yet.
     JavaTestHost::rewardFromJavaThread();
-    // Handed over to the main thread: nothing is written off it.
-    EXPECT_FALSE(store().hasKey("makeuplens[4]"));
-    EXPECT_EQ(logged("get_free_item_video callRewardedVideo"), 0u);
-
-    eng::Director::getInstance()->mainLoop(kFrame);
     EXPECT_TRUE(store().getBoolForKey("makeuplens[4]"));
     EXPECT_TRUE(store().getBoolForKey("neckless[6]"));
     EXPECT_EQ(logged("get_free_item_video callRewardedVideo"), 1u);
@@ -63,9 +57,20 @@ TEST_F(JniReward, UnlocksTheLastTouchedItemsOnTheNextFrame) {
 
 TEST_F(JniReward, BeforeAnyTouchOnlyLogs) {
     JavaTestHost::rewardFromJavaThread();
-    eng::Director::getInstance()->mainLoop(kFrame);
     EXPECT_EQ(logged("get_free_item_video callRewardedVideo"), 1u);
     EXPECT_FALSE(std::filesystem::exists(store().filePath()));
+}
+
+TEST_F(JniReward, BeforeTheDirectorExistsLeavesTheLoadingThreadTheMainThread) {
+    eng::Director::reset();
+    Dressup_item_clicked = 7;
+    Dressup_tail_count = 2;
+    JavaTestHost::rewardFromJavaThread();
+    EXPECT_TRUE(store().getBoolForKey("tail[2]"));
+    // The reward made no director on the Java thread ...
+    EXPECT_EQ(eng::currentDirector(), nullptr);
+    // ... so the thread that loaded the library runs the frames.
+    EXPECT_TRUE(eng::Director::getInstance()->isMainThread());
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ TEST_F(StoreTest, KillDuringABurstOfFlushesKeepsEveryAcknowledgedWrite) {
             ASSERT_EQ(store.getBoolForKey("b" + std::to_string(i)), i % 2 == 1);
         }
         EXPECT_FALSE(store.hasKey("n" + std::to_string(last + 1)));
-        EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.kv"});
+        // No temporary file is left; the generation before sits beside.
+        std::vector<std::string> entries = folderEntries();
+        std::erase(entries, "store.kv.previous");
+        EXPECT_EQ(entries, std::vector<std::string>{"store.kv"});
     }
 }

@@ -128,7 +128,7 @@ TEST_P(HalfSeededLaunch, RunsOnlyTheStepOfTheOtherMarker) {
     EXPECT_EQ(store().getIntegerForKey("temp"), 1);
     EXPECT_EQ(temp_lang != nullptr, c.marksLaunched);
     EXPECT_EQ(temp != nullptr, c.seeds);
-    EXPECT_EQ(store().getBoolForKey("dress[2]"), !c.seeds);
+    EXPECT_TRUE(store().getBoolForKey("dress[2]"));  // seeding never rewrites a key
     EXPECT_EQ(store().hasKey("makeupneckless[8]"), c.seeds);
 }
 

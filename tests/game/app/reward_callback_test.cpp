@@ -1,9 +1,11 @@
 // The host's reward: which unlock key it writes, and from which thread.
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/director/application.h"
 #include "engine/store/key_value_store.h"
 #include "game/app/reward_callback.h"
 #include "game/app/shared_state.h"
@@ -28,9 +30,9 @@ protected:
 };
 
 struct Category {
-    int* clicked;
+    std::atomic<int>* clicked;
     int number;
-    int* count;
+    std::atomic<int>* count;
     const char* family;
 };
 
@@ -96,19 +98,17 @@ TEST_F(RewardTest, BeforeAnyTouchOnlyTheLineIsLogged) {
     EXPECT_EQ(countLogged("get_free_item_video callRewardedVideo"), 3u);
 }
 
-TEST_F(RewardTest, FromAnotherThreadTheUnlockWaitsForTheNextFrame) {
+TEST_F(RewardTest, FromAnotherThreadTheUnlockIsOnDiskWhenTheCallReturns) {
     launch();
     frames(1);
     Makeup_item_clicked = 7;
     Makeup_eyebrow_count = 8;
+    // In the background: no frame runs until the game comes back.
+    eng::Application::getInstance()->applicationDidEnterBackground();
     std::thread hostThread(callCppMethod);
     hostThread.join();
-    EXPECT_FALSE(store().getBoolForKey("makeupeyebrow[8]"));
-    EXPECT_FALSE(logged("get_free_item_video callRewardedVideo"));
-
-    frames(1);
-    EXPECT_TRUE(store().getBoolForKey("makeupeyebrow[8]"));
     EXPECT_TRUE(logged("get_free_item_video callRewardedVideo"));
+    EXPECT_TRUE(eng::KeyValueStore(store().filePath()).getBoolForKey("makeupeyebrow[8]"));
 }
 
 }  // namespace
