@@ -37,7 +37,7 @@ TEST_F(ChoiceTest, AFreeItemIsWornAtOnceWithItsPulseSoundCheerAndRest) {
     launch();
     for (const Choice& c : kChoices) {
         SCOPED_TRACE(c.worn);
-        showWardrobe();
+        ASSERT_TRUE(showWardrobe());
         advance(0.6f);
         openCategory(c.code);
         harness().clearLogs();
@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
-    enter();
+    ASSERT_TRUE(enter());
     const eng::Size itemOne = worn(kTop)->getContentSize();
     const eng::Vec2 at = worn(kTop)->getPosition();
     openCategory(kTop);
@@ -117,7 +117,7 @@ TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
 // During a page flip a slot holds the outgoing and the incoming item; one touch
 // chooses both, in item order, so the higher one is worn.
 TEST_F(ChoiceTest, APageFlipTouchChoosesBothItemsOfTheSlotInItemOrder) {
-    enter({"dress[6]"});
+    ASSERT_TRUE(enter({"dress[6]"}));
     openCategory(kTop);
     tapNextArrow();
     advance(0.75f);
@@ -136,7 +136,7 @@ TEST_F(ChoiceTest, APageFlipTouchChoosesBothItemsOfTheSlotInItemOrder) {
 }
 
 TEST_F(ChoiceTest, ABubbleOverAnItemPopsWhileTheItemIsChosen) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     ASSERT_FALSE(scene->bubble_field.liveTags().empty());
     const int tag = scene->bubble_field.liveTags().back();

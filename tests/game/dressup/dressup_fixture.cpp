@@ -13,10 +13,11 @@ constexpr eng::Vec2 kSlots[] = {{715, 755}, {715, 650}, {715, 530}, {715, 400}, 
 constexpr eng::Vec2 kOffCentre{4, 4};
 }  // namespace
 
-void DressupFixture::enter(std::initializer_list<const char*> unlocked) {
+::testing::AssertionResult DressupFixture::enter(std::initializer_list<const char*> unlocked) {
     launchUnlocked(unlocked);
-    showWardrobe();
-    advance(kFlyInSeconds);
+    ::testing::AssertionResult shown = showWardrobe();
+    if (shown) advance(kFlyInSeconds);
+    return shown;
 }
 
 void DressupFixture::openCategory(int code) {

@@ -27,9 +27,10 @@ class DressupFixture
 protected:
     // Launches, shows a new wardrobe and lets the buttons fly in. The keys are
     // unlocked once the first run has seeded the store.
-    void enter(std::initializer_list<const char*> unlocked = {});
+    [[nodiscard]] ::testing::AssertionResult enter(
+        std::initializer_list<const char*> unlocked = {});
     // Shows a new wardrobe in the running app (buttons still flying).
-    void showWardrobe() { showScene(); }
+    [[nodiscard]] ::testing::AssertionResult showWardrobe() { return showScene(); }
 
     eng::Sprite* button(int code) const { return scene->*category(code).button; }
     eng::Sprite* item(int code, int number) const { return (scene->*category(code).items)[number]; }

@@ -53,7 +53,7 @@ const eng::Vec2 kSlotCentres[] = {{715, 755}, {715, 650}, {715, 530}, {715, 400}
 
 TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
     launch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_TRUE(logged("Main Dressup"));
     EXPECT_TRUE(logged("Main panel"));
     EXPECT_FLOAT_EQ(scene->getAnchorPoint().y, 1.f);
@@ -86,7 +86,7 @@ TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
 }
 
 TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEvenOnes) {
-    enter();
+    ASSERT_TRUE(enter());
     int marks = 0;
     for (int code = 1; code <= 7; ++code) {
         for (int n = 1; n <= 10; ++n) {
@@ -120,7 +120,7 @@ TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEve
 
 TEST_F(LayoutTest, ButtonsAreHitWhereTheyAreDuringTheirFlyIn) {
     launch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     // Where the Top button will stop, before it is there: nothing opens.
     tap(70, 820);
     EXPECT_EQ(openFlag(kTop), 0);
@@ -136,7 +136,7 @@ TEST_F(LayoutTest, ButtonsAreHitWhereTheyAreDuringTheirFlyIn) {
 }
 
 TEST_F(LayoutTest, TheVideoButtonAsksForAVideoAndRestsInputWhileItKeepsPulsing) {
-    enter();
+    ASSERT_TRUE(enter());
     ASSERT_NE(scene->video_menu, nullptr);
     expectAt(scene->video_menu, {200, 820});
     EXPECT_EQ(scene->video_menu->getLocalZOrder(), 100);
@@ -162,7 +162,7 @@ TEST_F(LayoutTest, TheVideoButtonAsksForAVideoAndRestsInputWhileItKeepsPulsing) 
 }
 
 TEST_F(LayoutTest, TheSettingsPanelLiesOnTopOfEverything) {
-    enter();
+    ASSERT_TRUE(enter());
     const auto panels = childrenOf<class Setting_Playarea>(scene);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->getLocalZOrder(), 550);
@@ -171,7 +171,7 @@ TEST_F(LayoutTest, TheSettingsPanelLiesOnTopOfEverything) {
 }
 
 TEST_F(LayoutTest, TheBackKeyLeavesForTheLevelScreen) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     back();
     frames(1);

@@ -13,7 +13,7 @@ using namespace dressup_testing;
 class UnlockTest : public DressupFixture {};
 
 TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     clearSounds();
     harness().clearLogs();
@@ -38,7 +38,7 @@ TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
 }
 
 TEST_F(UnlockTest, ARewardedVideoUnlocksTheNecklaceForTheNextTouch) {
-    enter();
+    ASSERT_TRUE(enter());
     frames(1);
     EXPECT_EQ(visibleMarks(), 35);
     openCategory(kNecklace);
@@ -67,7 +67,7 @@ TEST_F(UnlockTest, ARewardedVideoUnlocksTheNecklaceForTheNextTouch) {
 // The reward unlocks whatever was touched last, also a free item, and in both
 // play areas.
 TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kNecklace);
     tap(slotOf(4));
     tap(slotOf(3));  // free: worn at once
@@ -93,7 +93,7 @@ TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
     launch();
     store().setBoolForKey("tail[10]", true);
     store().setBoolForKey("dress[2]", true);
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_FALSE(lockMark(kTail, 10)->isVisible());
     EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
     EXPECT_EQ(visibleMarks(), 33);
@@ -102,7 +102,7 @@ TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
 // Leaving discards everything but the unlocks: the next wardrobe starts from
 // item 1 of every category, also in the next run of the app.
 TEST_F(UnlockTest, AWardrobeOpenedAgainStartsFromItemOneAndKeepsTheUnlocks) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     tap(slotOf(2));
     deliverReward();
@@ -128,7 +128,7 @@ TEST_F(UnlockTest, AWardrobeOpenedAgainStartsFromItemOneAndKeepsTheUnlocks) {
     EXPECT_EQ(visibleMarks(), 34);
 
     relaunch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
     EXPECT_EQ(visibleMarks(), 34);
 }

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(ChoiceTest, AHairItemIsWornWithItsPulseSoundCheerAndRest) {
-    enter();
-    openCategory(kHair);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kHair));
     harness().clearLogs();
     clearSounds();
 
@@ -93,10 +93,10 @@ TEST_F(ChoiceTest, EachCategoryPutsItsItemOnHerWithItsOwnPulse) {
     launch();
     for (const Choice& c : kChoices) {
         SCOPED_TRACE(c.worn);
-        showMakeup();
+        ASSERT_TRUE(showMakeup());
         const eng::Vec2 at = worn(c.code)->getPosition();
         const eng::Size canvas = worn(c.code)->getContentSize();
-        openCategory(c.code);
+        ASSERT_TRUE(openCategory(c.code));
         tap(slotPoint(5));
         EXPECT_EQ(Makeup_item_clicked, c.code);
         EXPECT_EQ(*category(c.code).unlock.count, 5);
@@ -115,8 +115,8 @@ TEST_F(ChoiceTest, EachCategoryPutsItsItemOnHerWithItsOwnPulse) {
 // During a page slide a slot can hold the outgoing and the incoming item; one
 // touch chooses both, in item order, so the higher one is worn.
 TEST_F(ChoiceTest, ATouchDuringASlideChoosesBothItemsOfTheSlotInItemOrder) {
-    enter({"makeuplips[8]"});
-    openCategory(kLips);
+    ASSERT_TRUE(enter({"makeuplips[8]"}));
+    ASSERT_TRUE(openCategory(kLips));
     tapNextArrow();
     advance(0.4f);
     // Lips 3 leaves for y 580 and Lips 8 comes in to 695: find a point in both.
@@ -138,8 +138,8 @@ TEST_F(ChoiceTest, ATouchDuringASlideChoosesBothItemsOfTheSlotInItemOrder) {
 }
 
 TEST_F(ChoiceTest, MovingAFingerDoesNothing) {
-    enter();
-    openCategory(kLens);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kLens));
     clearSounds();
     harness().drag({400, 900}, slotPoint(1), 10, 0.3f);
     EXPECT_TRUE(effects().empty());

@@ -9,23 +9,27 @@ namespace {
 constexpr float kSlotY[] = {925, 810, 695, 580, 465};
 }  // namespace
 
-void MakeupFixture::enter(std::initializer_list<const char*> unlocked) {
+::testing::AssertionResult MakeupFixture::enter(std::initializer_list<const char*> unlocked) {
     launchUnlocked(unlocked);
-    showMakeup();
+    return showMakeup();
 }
 
-void MakeupFixture::showToolPage(int page) {
+::testing::AssertionResult MakeupFixture::showToolPage(int page) {
     for (int touches = 0; touches < 4 && scene->tool_page < page; ++touches)
         tap(worldCentre(scene->tool_next_button));
     for (int touches = 0; touches < 4 && scene->tool_page > page; ++touches)
         tap(worldCentre(scene->tool_back_button));
-    ASSERT_EQ(scene->tool_page, page) << "the tool bar does not turn (input off?)";
+    if (scene->tool_page == page) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the tool bar stays on page " << scene->tool_page
+                                         << ", not " << page << " (input off?)";
 }
 
-void MakeupFixture::openCategory(int code) {
-    showToolPage(toolPageOf(code));
+::testing::AssertionResult MakeupFixture::openCategory(int code) {
+    ::testing::AssertionResult shown = showToolPage(toolPageOf(code));
+    if (!shown) return shown;
     tap(worldCentre(tool(code)));
     settle();
+    return shown;
 }
 
 eng::Vec2 MakeupFixture::slotPoint(int slot) {

@@ -37,18 +37,19 @@ class MakeupFixture
 protected:
     // Launches and shows a new makeup table. The keys are unlocked once the
     // first run has seeded the store.
-    void enter(std::initializer_list<const char*> unlocked = {});
+    [[nodiscard]] ::testing::AssertionResult enter(
+        std::initializer_list<const char*> unlocked = {});
     // Shows a new makeup table in the running app.
-    void showMakeup() { showScene(); }
+    [[nodiscard]] ::testing::AssertionResult showMakeup() { return showScene(); }
 
     eng::Sprite* tool(int code) const { return scene->*category(code).tool; }
     eng::Sprite* item(int code, int number) const { return category(code).items(*scene)[number]; }
 
     // Turns the tool bar with its buttons from the page shown to `page`.
-    void showToolPage(int page);
+    [[nodiscard]] ::testing::AssertionResult showToolPage(int page);
     // Shows the category's tool page, touches its tool and waits until the
     // first page has slid in (0.8 s), past the opening's touch guard.
-    void openCategory(int code);
+    [[nodiscard]] ::testing::AssertionResult openCategory(int code);
     // Waits until every slide has ended.
     void settle() { advance(0.85f); }
 

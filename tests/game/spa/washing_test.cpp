@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(WashingTest, TheSoapNeedsOneHundredAndTwentyMovesAndKeepsWhatItHasAcrossDrags) {
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     player->takeTool(spa->soap_button_1);
     const size_t mark = audioMark();
 
@@ -61,7 +61,7 @@ TEST_F(WashingTest, TheSoapNeedsOneHundredAndTwentyMovesAndKeepsWhatItHasAcrossD
 }
 
 TEST_F(WashingTest, AShowerClearsItsLayerAtTheHundredAndThirdMoveAndShowsEveryDrop) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     player->takeTool(spa->shower1_button);
     const size_t mark = audioMark();
     player->press(spa->shower1_tool);
@@ -81,7 +81,7 @@ TEST_F(WashingTest, AShowerClearsItsLayerAtTheHundredAndThirdMoveAndShowsEveryDr
 }
 
 TEST_F(WashingTest, DropsShownAllOverDoNotEndAShowerWhileItsLayerIsThere) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     player->takeTool(spa->shower1_button);
     player->press(spa->shower1_tool);
     for (int i = 1; i <= 10; ++i)
@@ -99,7 +99,7 @@ TEST_F(WashingTest, DropsShownAllOverDoNotEndAShowerWhileItsLayerIsThere) {
 }
 
 TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
-    enterAt(SpaStep::Towel1);
+    ASSERT_TRUE(enterAt(SpaStep::Towel1));
     player->takeTool(spa->towel1_button);
     player->press(spa->towel1_tool);
     player->dryDrops();
@@ -120,7 +120,7 @@ TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
 }
 
 TEST_F(WashingTest, TheLastTowelEndsTheTreatmentWithTheCheerAndThePanel) {
-    enterAt(SpaStep::Towel4);
+    ASSERT_TRUE(enterAt(SpaStep::Towel4));
     ASSERT_TRUE(player->playStep(SpaStep::Towel4));
     EXPECT_EQ(audioSince(audioMark() - 4),
               (std::vector<std::string>{"stop-effects", "effect nice1.mp3",

@@ -39,9 +39,10 @@ protected:
             store().setBoolForKey(key, true);
     }
     // Shows a new scene in the running app.
-    void showScene() {
+    [[nodiscard]] ::testing::AssertionResult showScene() {
         scene = show<Scene>();
-        ASSERT_NE(scene, nullptr);
+        if (!scene) return ::testing::AssertionFailure() << "the scene is not running";
+        return ::testing::AssertionSuccess();
     }
 
     static const Category& category(int code) { return Categories[code - 1]; }
