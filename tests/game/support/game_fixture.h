@@ -16,9 +16,15 @@
 // Every test starts from a fresh process's state: the game's globals are put
 // back to their launch values, the store folder is empty, the host has no
 // calls. The harness is made on first use (harness(), store(), launch()), so
-// set `options` before that; it ends before the fixture's members do. relaunch() starts the app
-// again on the same stored data, as the next run of the app would. QUORIMBEL_HARNESS_LOG=1 in the
-// environment echoes the game's log lines to stderr.
+// set `options` before that; it ends before the fixture's members do.
+// relaunch() starts the app again on the same stored data, as the next run
+// of the app would. QUORIMBEL_HARNESS_LOG=1 in the environment echoes the
+// game's log lines to stderr.
+//
+// A helper that a test cannot go on without (entering a screen, opening a
+// panel) returns a [[nodiscard]] ::testing::AssertionResult, and the test
+// asserts it: ASSERT_TRUE(openLevel()). No void helper uses ASSERT_*: its
+// return would leave only the helper, and the test would run on.
 
 #include <gtest/gtest.h>
 
