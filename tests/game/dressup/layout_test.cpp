@@ -85,9 +85,9 @@ TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
     expectAt(scene->prev_arrow, {1500, 905});
 }
 
-TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEvenOnes) {
+// The lock marks are tested with the makeup table's, in tests/game/catalogue.
+TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZero) {
     ASSERT_TRUE(enter());
-    int marks = 0;
     for (int code = 1; code <= 7; ++code) {
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "category " << code << " item " << n);
@@ -97,23 +97,8 @@ TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEve
             EXPECT_EQ(it->getLocalZOrder(), 10);
             EXPECT_EQ(it->getScaleX(), 0.f);
             expectAt(it, kSlotCentres[(n - 1) % 5]);
-            eng::Sprite* mark = lockMark(code, n);
-            if (n % 2) {
-                EXPECT_EQ(mark, nullptr);
-                continue;
-            }
-            ASSERT_NE(mark, nullptr);
-            ++marks;
-            EXPECT_EQ(mark->imageFile(), "getitem_free_1.png");
-            EXPECT_EQ(mark->getParent(), it);
-            EXPECT_EQ(mark->getLocalZOrder(), 10);
-            EXPECT_TRUE(mark->isVisible());
-            EXPECT_FLOAT_EQ(mark->getScaleX(), 1.f);
-            const float y = code == kHair ? 50 : code >= kProp ? 70 : 30;
-            expectAt(mark, {40, y});
         }
     }
-    EXPECT_EQ(marks, 35);
     EXPECT_EQ(item(kTop, 1)->imageFile(), "Top 1_Penal.png");
     EXPECT_EQ(item(kNecklace, 10)->imageFile(), "Dressupnecklace 10_Penal.png");
 }

@@ -37,33 +37,6 @@ TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
     EXPECT_EQ(host.callCount("callRewardedVideo"), 2u);
 }
 
-TEST_F(UnlockTest, ARewardedVideoUnlocksTheNecklaceForTheNextTouch) {
-    ASSERT_TRUE(enter());
-    frames(1);
-    EXPECT_EQ(visibleMarks(), 35);
-    openCategory(kNecklace);
-    tap(slotOf(4));
-    EXPECT_EQ(Dressup_item_clicked, 4);
-    EXPECT_EQ(Dressup_neckless_count, 4);
-    EXPECT_TRUE(logged("videos4"));
-    ASSERT_EQ(host.callCount("callRewardedVideo"), 1u);
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");
-
-    deliverReward();
-    EXPECT_TRUE(lockMark(kNecklace, 4)->isVisible());
-    frames(1);
-    EXPECT_TRUE(store().getBoolForKey("neckless[4]"));
-    EXPECT_FALSE(lockMark(kNecklace, 4)->isVisible());
-    EXPECT_EQ(visibleMarks(), 34);
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");  // not until touched
-
-    clearSounds();
-    tap(slotOf(4));
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 4_Use.png");
-    EXPECT_EQ(sounds().front(), "texture_change.mp3");
-    EXPECT_EQ(host.callCount("callRewardedVideo"), 1u);
-}
-
 // The reward unlocks whatever was touched last, also a free item, and in both
 // play areas.
 TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {

@@ -115,32 +115,20 @@ const FirstParking kFirstParking[] = {
     {kNecklace, 0.8f, {780, 680, 580, 480, 380, 280, 780, 680, 580, 480}},
 };
 
-TEST_F(LayoutTest, TheCataloguesWaitAtTheirFirstParkingWithLockMarksOnEvenItems) {
+// The lock marks are tested with the wardrobe's, in tests/game/catalogue.
+TEST_F(LayoutTest, TheCataloguesWaitAtTheirFirstParking) {
     ASSERT_TRUE(enter());
-    int marks = 0;
     for (const FirstParking& f : kFirstParking) {
         for (int n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(category(f.code).catalogueImage + std::to_string(n));
+            SCOPED_TRACE(category(f.code).family + std::to_string(n));
             eng::Sprite* it = item(f.code, n);
             ASSERT_NE(it, nullptr);
             EXPECT_EQ(it->getParent(), scene);
             EXPECT_EQ(it->getLocalZOrder(), 0);
             EXPECT_AT(it, 1500, f.y[n - 1]);
             EXPECT_NEAR(it->getScaleX(), f.scale, 1e-5);
-            eng::Sprite* mark = lockMark(f.code, n);
-            if (n % 2 == 1) {
-                EXPECT_EQ(mark, nullptr);
-                continue;
-            }
-            ASSERT_NE(mark, nullptr);
-            EXPECT_EQ(mark->getParent(), it);
-            EXPECT_EQ(mark->imageFile(), "getitem_free_1.png");
-            EXPECT_AT(mark, 40, 30);
-            EXPECT_EQ(mark->getLocalZOrder(), 1);
-            marks += mark->isVisible();
         }
     }
-    EXPECT_EQ(marks, 45);
     // The build order: Lens, Hair, Eyelash, Eye shadow, Lips, Blush, Eyebrow,
     // Earrings, Necklace.
     const std::vector<eng::Node*>& children = scene->getChildren();

@@ -41,14 +41,13 @@ class PanelTest : public MakeupFixture {
 protected:
     void expectRow(int code, int first, float x, const Row5& y) {
         for (int k = 0; k < 5; ++k) {
-            SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" +
-                         std::to_string(first + k));
+            SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(first + k));
             EXPECT_AT(item(code, first + k), x, y[k]);
         }
     }
     void expectParked(int code, const Row10& y) {
         for (int n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" + std::to_string(n));
+            SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(n));
             EXPECT_AT(item(code, n), 1500, y[n - 1]);
         }
     }
@@ -57,7 +56,7 @@ protected:
     void expectTidy(int open, int page) {
         for (int code : kAllCodes) {
             for (int n = 1; n <= 10; ++n) {
-                SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" + std::to_string(n));
+                SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(n));
                 eng::Sprite* it = item(code, n);
                 const bool shown = code == open && (n > 5) == (page == 1);
                 if (shown) {
@@ -86,7 +85,7 @@ const Opening kOpenings[] = {
 TEST_F(PanelTest, EachToolOpensItsCategoryAndParksTheOthers) {
     launch();
     for (const Opening& o : kOpenings) {
-        SCOPED_TRACE(category(o.code).catalogueImage);
+        SCOPED_TRACE(category(o.code).family);
         ASSERT_TRUE(showMakeup());
         ASSERT_TRUE(showToolPage(toolPageOf(o.code)));
         const eng::Vec2 firstOfPageTwo = item(o.code, 6)->getPosition();
@@ -183,7 +182,7 @@ const Turn kTurns[] = {
 TEST_F(PanelTest, TheArrowsTurnEachCategorysPagesToItsOwnPoints) {
     launch();
     for (const Turn& t : kTurns) {
-        SCOPED_TRACE(category(t.code).catalogueImage);
+        SCOPED_TRACE(category(t.code).family);
         ASSERT_TRUE(showMakeup());
         ASSERT_TRUE(openCategory(t.code));
         clearSounds();
@@ -258,7 +257,7 @@ TEST_F(PanelTest, ASecondTouchOfTheLeavingArrowOverrunsThePage) {
 TEST_F(PanelTest, FastArrowTouchesEndEveryItemInPlace) {
     ASSERT_TRUE(enter());
     for (int code : {kLens, kNecklace, kHair}) {
-        SCOPED_TRACE(category(code).catalogueImage);
+        SCOPED_TRACE(category(code).family);
         ASSERT_TRUE(openCategory(code));
         const Turn& t = kTurns[code - 1];
         // Each arrow is touched as soon as it is back on the screen, while
