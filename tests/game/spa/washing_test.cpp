@@ -85,7 +85,7 @@ TEST_F(WashingTest, DropsShownAllOverDoNotEndAShowerWhileItsLayerIsThere) {
     player->takeTool(spa->shower1_button);
     player->press(spa->shower1_tool);
     for (int i = 1; i <= 10; ++i)
-        player->sweep(spa_layout::kWaterDrops[i], 3);
+        player->sweep(kDropPoints[i], 3);
     player->sweep({720, 200}, 3);  // off the face: the marker misses the lather
     const int opacity = spa->soap_lather->getOpacity();
     player->wiggle({720, 200}, 30);
@@ -103,7 +103,7 @@ TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
     player->takeTool(spa->towel1_button);
     player->press(spa->towel1_tool);
     player->dryDrops();
-    player->sweep(spa_layout::kWaterDrops[10], 4);
+    player->sweep(kDropPoints[10], 4);
     // Rubbing on the last drop: each move ends the step exactly when every
     // drop had arrived at 0 before it.
     bool ended = false;
@@ -111,7 +111,7 @@ TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
     for (; moves < 60 && !ended; ++moves) {
         frames(1);
         const bool allDryBefore = dropsAt(0.f) == 10;
-        harness().touchMove(spa_layout::kWaterDrops[10] + eng::Vec2(moves % 2, 0));
+        harness().touchMove(kDropPoints[10] + eng::Vec2(moves % 2, 0));
         ended = spa->towel1_held == 2;
         EXPECT_EQ(ended, allDryBefore) << "move " << moves;
     }
