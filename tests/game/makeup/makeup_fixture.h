@@ -8,7 +8,6 @@
 #include "engine/scene/sprite.h"
 #include "game/app/shared_state.h"
 #include "game/makeup/Makeup_screen_playarea.h"
-#include "game/makeup/makeup_tool_bar.h"
 #include "tests/game/support/catalogue_fixture.h"
 #include "tests/game/support/input_switch.h"
 
@@ -85,6 +84,9 @@ protected:
     eng::Sprite* tool(int code) const { return scene->*category(code).tool; }
     eng::Sprite* item(int code, int number) const { return category(code).items(*scene)[number]; }
 
+    // The tool bar page of a category's tool: lens, eyelash and eye shadow
+    // on the first, hair, lips and blush on the second, the rest on the third.
+    static int toolPage(int code) { return (code + 2) / 3; }
     // Turns the tool bar with its buttons from the page shown to `page`.
     [[nodiscard]] ::testing::AssertionResult showToolPage(int page);
     // Shows the category's tool page, touches its tool and waits until the
@@ -125,7 +127,7 @@ inline ::testing::AssertionResult MakeupFixture::showToolPage(int page) {
 }
 
 inline ::testing::AssertionResult MakeupFixture::openCategory(int code) {
-    ::testing::AssertionResult shown = showToolPage(toolPageOf(code));
+    ::testing::AssertionResult shown = showToolPage(toolPage(code));
     if (!shown) return shown;
     tap(worldCentre(tool(code)));
     settle();

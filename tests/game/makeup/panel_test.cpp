@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
-#include "game/makeup/makeup_tool_bar.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {
@@ -87,7 +86,7 @@ TEST_F(PanelTest, EachToolOpensItsCategoryAndParksTheOthers) {
     for (const Opening& o : kOpenings) {
         SCOPED_TRACE(category(o.code).family);
         ASSERT_TRUE(showMakeup());
-        ASSERT_TRUE(showToolPage(toolPageOf(o.code)));
+        ASSERT_TRUE(showToolPage(toolPage(o.code)));
         const eng::Vec2 firstOfPageTwo = item(o.code, 6)->getPosition();
         clearSounds();
 
