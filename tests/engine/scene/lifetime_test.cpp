@@ -140,5 +140,22 @@ TEST_F(LifetimeTest, AFreedNodeTakesItsTimersAndActionsWithIt) {
     harness().frames(3);  // nothing left that points at it
 }
 
+// The harness ends in TearDown, before any member of the fixture: a node the
+// scene still holds then reports into a member that is alive.
+class HarnessEndTest : public testing::HarnessFixture {
+protected:
+    void afterHarness() override { EXPECT_TRUE(gone_) << "the scene outlived TearDown"; }
+    bool gone_ = false;
+};
+
+TEST_F(HarnessEndTest, FreesTheScenesNodesBeforeTheFixturesMembersGo) {
+    harness();
+    Scene* scene = Scene::create();
+    harness().runScene(scene);
+    scene->addChild(createObject<Probe>(&gone_));
+    harness().frame();
+    EXPECT_FALSE(gone_);
+}
+
 }  // namespace
 }  // namespace eng
