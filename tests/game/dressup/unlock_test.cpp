@@ -1,5 +1,7 @@
 // Locked items and the rewarded video: the request, the reward through the
-// host's callback, the lock mark following the store, and what persists.
+// host's callback, the lock mark following the store, and what persists. The
+// round trip of every category is tested with the makeup table's, in
+// tests/game/catalogue.
 
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
