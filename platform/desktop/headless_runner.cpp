@@ -190,7 +190,9 @@ void HeadlessRunner::hostCalled(const std::string& javaName) {
 }
 
 void HeadlessRunner::onAudioEvent(const std::string& event) {
-    transcript_.add("audio", event);
+    // The recording marks only a looping music; the transcript says either.
+    const bool music = event.starts_with("music ");
+    transcript_.add("audio", music && !event.ends_with(" loop") ? event + " once" : event);
 }
 
 void HeadlessRunner::noteSceneChange() {

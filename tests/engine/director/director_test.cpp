@@ -9,6 +9,7 @@
 #include "engine/director/view.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
@@ -43,20 +44,20 @@ private:
 
 using Trace = std::vector<std::string>;
 
-class DirectorTest : public ::testing::Test {
+class DirectorTest : public testing::HarnessFixture {
 protected:
+    void SetUp() override { harness(); }
     TracingScene* scene(const std::string& name) {
         return createObject<TracingScene>(&trace_, name);
     }
     Director& director() { return *Director::getInstance(); }
     std::vector<std::string> trace_;
-    Harness harness_;
 };
 
 TEST_F(DirectorTest, AReplacementWaitsForTheNextFrameBoundary) {
     TracingScene* first = scene("A");
-    harness_.runScene(first);
-    harness_.frame();
+    harness().runScene(first);
+    harness().frame();
     TracingScene* second = scene("B");
     trace_.clear();
 
@@ -65,7 +66,7 @@ TEST_F(DirectorTest, AReplacementWaitsForTheNextFrameBoundary) {
     EXPECT_EQ(director().getNextScene(), second);
     EXPECT_TRUE(trace_.empty());
 
-    harness_.frame();
+    harness().frame();
     // The old scene leaves, loses its timers and is freed before the new
     // one's first update of that same frame.
     EXPECT_EQ(trace_, (Trace{"A exit", "A freed", "B enter", "B update"}));
@@ -75,19 +76,19 @@ TEST_F(DirectorTest, AReplacementWaitsForTheNextFrameBoundary) {
 }
 
 TEST_F(DirectorTest, OnlyTheLastOfSeveralReplacementsInOneFrameIsShown) {
-    harness_.runScene(scene("A"));
-    harness_.frame();
+    harness().runScene(scene("A"));
+    harness().frame();
     director().replaceScene(scene("B"));
     director().replaceScene(scene("C"));
     trace_.clear();
-    harness_.frame();
+    harness().frame();
     // B never runs; the frame's pool frees it at the end.
     EXPECT_EQ(trace_, (Trace{"A exit", "A freed", "C enter", "C update", "B freed"}));
 }
 
 TEST_F(DirectorTest, TasksFromAnotherThreadRunOnTheMainThreadAtTheStartOfTheNextFrame) {
-    harness_.runScene(scene("A"));
-    harness_.frame();
+    harness().runScene(scene("A"));
+    harness().frame();
     trace_.clear();
     const std::thread::id mainThread = std::this_thread::get_id();
     std::thread::id ranOn;
@@ -101,26 +102,26 @@ TEST_F(DirectorTest, TasksFromAnotherThreadRunOnTheMainThreadAtTheStartOfTheNext
     });
     worker.join();
     EXPECT_TRUE(trace_.empty());
-    harness_.frame();
+    harness().frame();
     EXPECT_EQ(ranOn, mainThread);
     EXPECT_EQ(trace_, (Trace{"task", "A update"}));
-    harness_.frame();
+    harness().frame();
     EXPECT_EQ(trace_, (Trace{"task", "A update", "later task", "A update"}));
 }
 
 TEST_F(DirectorTest, AStoppedAnimationRunsNothingUntilStartedAgain) {
-    harness_.runScene(scene("A"));
-    harness_.frame();
+    harness().runScene(scene("A"));
+    harness().frame();
     const uint64_t frames = director().frameCount();
     director().stopAnimation();
     director().runOnMainThread([&] { trace_.push_back("task"); });
     director().replaceScene(scene("B"));
     trace_.clear();
-    harness_.frames(3);
+    harness().frames(3);
     EXPECT_TRUE(trace_.empty());
     EXPECT_EQ(director().frameCount(), frames);
     director().startAnimation();
-    harness_.frame();
+    harness().frame();
     EXPECT_EQ(trace_, (Trace{"task", "A exit", "A freed", "B enter", "B update"}));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
@@ -27,16 +28,16 @@ private:
     std::vector<std::string>* heard_;
 };
 
-class KeypadTest : public ::testing::Test {
+class KeypadTest : public testing::HarnessFixture {
 protected:
     void SetUp() override {
+        harness();
         scene_ = Scene::create();
         layer_ = createObject<KeyLayer>(&heard_);
         scene_->addChild(layer_);
-        harness_.runScene(scene_);
+        harness().runScene(scene_);
     }
     EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
-    Harness harness_;
     Scene* scene_ = nullptr;
     KeyLayer* layer_ = nullptr;
     std::vector<std::string> heard_;
@@ -45,24 +46,24 @@ protected:
 using Heard = std::vector<std::string>;
 
 TEST_F(KeypadTest, TheBackKeyArrivesAsCodeSixOnReleaseOnceEnabled) {
-    harness_.back();
+    harness().back();
     EXPECT_TRUE(heard_.empty());
     layer_->setKeypadEnabled(true);
     layer_->setKeypadEnabled(true);  // a second switch-on adds nothing
-    harness_.back();
+    harness().back();
     EXPECT_EQ(heard_, (Heard{"pressed 6", "released 6"}));
     heard_.clear();
     layer_->setKeypadEnabled(false);
-    harness_.back();
+    harness().back();
     EXPECT_TRUE(heard_.empty());
 }
 
 TEST_F(KeypadTest, KeysAreDroppedWhileInputIsOffNotDelayed) {
     layer_->setKeypadEnabled(true);
     dispatcher().setEnabled(false);
-    harness_.back();
+    harness().back();
     dispatcher().setEnabled(true);
-    harness_.frame();
+    harness().frame();
     EXPECT_TRUE(heard_.empty());
 }
 
@@ -70,7 +71,7 @@ TEST_F(KeypadTest, OnlyARunningLayerHearsKeys) {
     KeyLayer* offstage = createObject<KeyLayer>(&heard_);
     offstage->retain();
     offstage->setKeypadEnabled(true);
-    harness_.back();
+    harness().back();
     EXPECT_TRUE(heard_.empty());
     offstage->release();
 }
@@ -78,8 +79,8 @@ TEST_F(KeypadTest, OnlyARunningLayerHearsKeys) {
 TEST_F(KeypadTest, AReplacedScenesLayerStopsHearingKeys) {
     layer_->setKeypadEnabled(true);
     Director::getInstance()->replaceScene(Scene::create());
-    harness_.frame();
-    harness_.back();
+    harness().frame();
+    harness().back();
     EXPECT_TRUE(heard_.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 #include "tests/engine/support/test_images.h"
 
 namespace eng {
@@ -22,14 +23,13 @@ using eng::testing::writePng;
 
 // A menu with one 60 x 40 button at (200, 300), inside a holder node, on a
 // layer whose own listener stands for the screen behind the menu.
-class MenuTest : public ::testing::Test {
+class MenuTest : public testing::HarnessFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(writePng(folder_.file("button.png"), 60, 40, Color4B{200, 0, 0, 255}));
         ASSERT_TRUE(writePng(folder_.file("button_down.png"), 60, 40, Color4B{0, 200, 0, 255}));
-        Harness::Options options;
         options.assetDir = folder_.path();
-        harness_ = std::make_unique<Harness>(options);
+        harness();
 
         Scene* scene = Scene::create();
         Layer* layer = Layer::create();
@@ -50,11 +50,10 @@ protected:
         screen->onTouchEnded = [this](Touch*, Event*) { events_.push_back("screen ended"); };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
             screen, layer);
-        harness_->runScene(scene);
+        harness().runScene(scene);
     }
 
     TempFolder folder_;
-    std::unique_ptr<Harness> harness_;
     Node* holder_ = nullptr;
     Menu* menu_ = nullptr;
     MenuItemImage* item_ = nullptr;
@@ -65,25 +64,25 @@ using Events = std::vector<std::string>;
 
 TEST_F(MenuTest, APressShowsTheSelectedImageAndFiresOnRelease) {
     EXPECT_EQ(item_->getContentSize(), Size(60, 40));
-    harness_->touchDown(Vec2(229, 319));  // inside, near the top-right corner
+    harness().touchDown(Vec2(229, 319));  // inside, near the top-right corner
     EXPECT_TRUE(item_->isSelected());
     EXPECT_TRUE(item_->getSelectedImage()->isVisible());
     EXPECT_FALSE(item_->getNormalImage()->isVisible());
     EXPECT_TRUE(events_.empty());  // swallowed; nothing fired yet
-    harness_->touchUp(Vec2(229, 319));
+    harness().touchUp(Vec2(229, 319));
     EXPECT_EQ(events_, (Events{"pressed"}));
     EXPECT_FALSE(item_->isSelected());
     EXPECT_TRUE(item_->getNormalImage()->isVisible());
 }
 
 TEST_F(MenuTest, ATouchThatLeavesTheItemDoesNotPressIt) {
-    harness_->touchDown(Vec2(200, 300));
-    harness_->touchMove(Vec2(400, 300));
+    harness().touchDown(Vec2(200, 300));
+    harness().touchMove(Vec2(400, 300));
     EXPECT_FALSE(item_->isSelected());
-    harness_->touchUp(Vec2(400, 300));
+    harness().touchUp(Vec2(400, 300));
     // Ended elsewhere without any move in between.
-    harness_->touchDown(Vec2(200, 300));
-    harness_->touchUp(Vec2(400, 300));
+    harness().touchDown(Vec2(200, 300));
+    harness().touchUp(Vec2(400, 300));
     EXPECT_TRUE(events_.empty());
 }
 
@@ -107,8 +106,8 @@ class MenuBlockTest : public MenuTest, public ::testing::WithParamInterface<Bloc
 
 TEST_P(MenuBlockTest, TheTouchGoesToTheScreenBehind) {
     GetParam().apply(holder_, menu_, item_);
-    harness_->touchDown(Vec2(210, 310));
-    harness_->touchUp(Vec2(210, 310));
+    harness().touchDown(Vec2(210, 310));
+    harness().touchUp(Vec2(210, 310));
     EXPECT_EQ(events_, (Events{"screen began", "screen ended"}));
 }
 
@@ -116,19 +115,19 @@ INSTANTIATE_TEST_SUITE_P(Blocks, MenuBlockTest, ::testing::ValuesIn(kBlockCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, AMissOnTheMenuGoesToTheScreenBehind) {
-    harness_->touchDown(Vec2(231, 300));  // just right of the button
-    harness_->touchUp(Vec2(231, 300));
+    harness().touchDown(Vec2(231, 300));  // just right of the button
+    harness().touchUp(Vec2(231, 300));
     EXPECT_EQ(events_, (Events{"screen began", "screen ended"}));
 }
 
 TEST_F(MenuTest, InputSwitchedOffWhileHeldDropsThePressAndClearsTheHighlight) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    harness_->touchDown(Vec2(200, 300));
+    harness().touchDown(Vec2(200, 300));
     dispatcher->setEnabled(false);
-    harness_->touchUp(Vec2(200, 300));
+    harness().touchUp(Vec2(200, 300));
     EXPECT_FALSE(item_->isSelected());
     dispatcher->setEnabled(true);
-    harness_->tap(Vec2(200, 300));  // and the menu takes the next press
+    harness().tap(Vec2(200, 300));  // and the menu takes the next press
     EXPECT_EQ(events_, (Events{"pressed"}));
 }
 
@@ -137,10 +136,10 @@ TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
         events_.push_back("pressed");
         menu_->removeFromParent();
     });
-    harness_->tap(Vec2(200, 300));
-    harness_->frame();
+    harness().tap(Vec2(200, 300));
+    harness().frame();
     EXPECT_EQ(events_, (Events{"pressed"}));
-    harness_->tap(Vec2(200, 300));
+    harness().tap(Vec2(200, 300));
     EXPECT_EQ(events_, (Events{"pressed", "screen began", "screen ended"}));
 }
 

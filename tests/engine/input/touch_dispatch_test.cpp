@@ -10,17 +10,19 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
 
-class TouchDispatchTest : public ::testing::Test {
+class TouchDispatchTest : public testing::HarnessFixture {
 protected:
     void SetUp() override {
+        harness();
         Scene* scene = Scene::create();
         layer_ = Layer::create();
         scene->addChild(layer_);
-        harness_.runScene(scene);
+        harness().runScene(scene);
     }
 
     EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
@@ -52,7 +54,6 @@ protected:
         return node;
     }
 
-    Harness harness_;
     Layer* layer_ = nullptr;
     std::vector<std::string> events_;
     Vec2 lastLocation_;
@@ -72,11 +73,11 @@ TEST_F(TouchDispatchTest, TheNodeDrawnInFrontIsAskedFirst) {
     listen(above, "above");
     listen(above, "above, added later");
 
-    harness_.touchDown(Vec2(10, 10));
+    harness().touchDown(Vec2(10, 10));
     EXPECT_EQ(events_, (Events{"above, added later began", "above began", "middle child began",
                                "middle began", "layer began", "below began"}));
     events_.clear();
-    harness_.touchUp(Vec2(10, 10));
+    harness().touchUp(Vec2(10, 10));
     EXPECT_EQ(events_.front(), "above, added later ended");
     EXPECT_EQ(events_.size(), 6u);
 }
@@ -85,9 +86,9 @@ TEST_F(TouchDispatchTest, ASwallowingClaimKeepsTheTouchFromThoseBehind) {
     Node* front = child(layer_, 1);
     listen(layer_, "layer");
     EventListenerTouchOneByOne* swallower = listen(front, "front", true, true);
-    harness_.touchDown(Vec2(5, 5));
-    harness_.touchMove(Vec2(6, 6));
-    harness_.touchUp(Vec2(6, 6));
+    harness().touchDown(Vec2(5, 5));
+    harness().touchMove(Vec2(6, 6));
+    harness().touchUp(Vec2(6, 6));
     EXPECT_EQ(events_, (Events{"front began", "front moved", "front ended"}));
 
     // Not claiming, a swallowing listener lets the touch pass.
@@ -96,8 +97,8 @@ TEST_F(TouchDispatchTest, ASwallowingClaimKeepsTheTouchFromThoseBehind) {
         events_.push_back("front declined");
         return false;
     };
-    harness_.touchDown(Vec2(5, 5));
-    harness_.touchUp(Vec2(5, 5));
+    harness().touchDown(Vec2(5, 5));
+    harness().touchUp(Vec2(5, 5));
     EXPECT_EQ(events_, (Events{"front declined", "layer began", "layer ended"}));
 }
 
@@ -108,9 +109,9 @@ TEST_F(TouchDispatchTest, OnlyClaimantsHearMovesAndEndsAndOnlyRunningNodesAreAsk
     listen(outside, "outside");
     Node* claimer = child(layer_, 1);
     listen(claimer, "claimer");
-    harness_.touchDown(Vec2(1, 1));
-    harness_.touchMove(Vec2(2, 2));
-    harness_.touchUp(Vec2(3, 3));
+    harness().touchDown(Vec2(1, 1));
+    harness().touchMove(Vec2(2, 2));
+    harness().touchUp(Vec2(3, 3));
     EXPECT_EQ(events_, (Events{"claimer began", "layer began", "claimer moved", "claimer ended"}));
     outside->release();
 }
@@ -118,19 +119,19 @@ TEST_F(TouchDispatchTest, OnlyClaimantsHearMovesAndEndsAndOnlyRunningNodesAreAsk
 TEST_F(TouchDispatchTest, SwitchedOffTheDispatcherDropsTouchesAndNeverDeliversThemLater) {
     listen(layer_, "layer");
     dispatcher().setEnabled(false);
-    harness_.touchDown(Vec2(1, 1), 3);
+    harness().touchDown(Vec2(1, 1), 3);
     dispatcher().setEnabled(true);
-    harness_.touchMove(Vec2(2, 2), 3);
-    harness_.touchUp(Vec2(2, 2), 3);
+    harness().touchMove(Vec2(2, 2), 3);
+    harness().touchUp(Vec2(2, 2), 3);
     EXPECT_TRUE(events_.empty());
 
     // A touch that began while on loses whatever happens while off.
-    harness_.touchDown(Vec2(1, 1), 4);
+    harness().touchDown(Vec2(1, 1), 4);
     dispatcher().setEnabled(false);
-    harness_.touchMove(Vec2(2, 2), 4);
-    harness_.touchUp(Vec2(2, 2), 4);
+    harness().touchMove(Vec2(2, 2), 4);
+    harness().touchUp(Vec2(2, 2), 4);
     dispatcher().setEnabled(true);
-    harness_.touchMove(Vec2(3, 3), 4);
+    harness().touchMove(Vec2(3, 3), 4);
     EXPECT_EQ(events_, (Events{"layer began"}));
 }
 
@@ -143,7 +144,7 @@ TEST_F(TouchDispatchTest, AHandlerThatSwitchesInputOffStopsTheRestOfTheTouch) {
         return true;
     };
     listen(layer_, "layer");
-    harness_.touchDown(Vec2(1, 1));
+    harness().touchDown(Vec2(1, 1));
     EXPECT_EQ(events_, (Events{"guard began"}));
 }
 
@@ -156,21 +157,24 @@ TEST_F(TouchDispatchTest, AListenerRemovedByAHandlerIsNotCalledAgain) {
         dispatcher().removeEventListener(behind);
         return true;
     };
-    harness_.touchDown(Vec2(1, 1));
-    harness_.touchUp(Vec2(1, 1));
+    harness().touchDown(Vec2(1, 1));
+    harness().touchUp(Vec2(1, 1));
     EXPECT_EQ(events_, (Events{"remover began", "remover ended"}));
 }
 
-TEST(TouchLocation, ArrivesInDesignSpaceThroughTheView) {
-    Harness::Options options;
+class TouchLocation : public testing::HarnessFixture {
+protected:
+    std::vector<Vec2> seen_;
+};
+
+TEST_F(TouchLocation, ArrivesInDesignSpaceThroughTheView) {
     options.frameSize = Size(576, 768);
-    Harness harness(options);
+    harness();
     Scene* scene = Scene::create();
-    harness.runScene(scene);
-    std::vector<Vec2> seen;
+    harness().runScene(scene);
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&seen](Touch* touch, Event*) {
-        seen.push_back(touch->getLocation());
+    listener->onTouchBegan = [this](Touch* touch, Event*) {
+        seen_.push_back(touch->getLocation());
         return false;
     };
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
@@ -179,12 +183,12 @@ TEST(TouchLocation, ArrivesInDesignSpaceThroughTheView) {
     dispatcher->touchBegan(0, Vec2(0, 0));      // the window's top-left pixel
     dispatcher->touchBegan(1, Vec2(576, 768));  // its bottom-right
     dispatcher->touchBegan(2, Vec2(288, 618));
-    harness.touchDown(Vec2(100, 900), 3);  // the harness takes design points
-    ASSERT_EQ(seen.size(), 4u);
+    harness().touchDown(Vec2(100, 900), 3);  // the harness takes design points
+    ASSERT_EQ(seen_.size(), 4u);
     const Vec2 expected[] = {{0, 1024}, {768, 0}, {384, 200}, {100, 900}};
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_NEAR(seen[i].x, expected[i].x, 1e-3) << i;
-        EXPECT_NEAR(seen[i].y, expected[i].y, 1e-3) << i;
+    for (size_t i = 0; i < seen_.size(); ++i) {
+        EXPECT_NEAR(seen_[i].x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(seen_[i].y, expected[i].y, 1e-3) << i;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
@@ -37,9 +38,10 @@ const BoxCase kBoxCases[] = {
     {"scale 0", {0.5f, 0.5f}, {200, 300}, 0, 0, 30, {200, 300, 0, 0}},
 };
 
-class BoundingBoxTest : public ::testing::TestWithParam<BoxCase> {
+class BoundingBoxTest : public testing::HarnessFixture,
+                        public ::testing::WithParamInterface<BoxCase> {
 protected:
-    Harness harness_;
+    void SetUp() override { harness(); }
 };
 
 TEST_P(BoundingBoxTest, ContentRectThroughTheNodeToParentTransform) {

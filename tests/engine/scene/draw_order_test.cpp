@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
@@ -23,15 +24,15 @@ private:
     std::string name_;
 };
 
-class DrawOrderTest : public ::testing::Test {
+class DrawOrderTest : public testing::HarnessFixture {
 protected:
+    void SetUp() override { harness(); }
     Marker* marker(const std::string& name) { return createObject<Marker>(&drawn_, name); }
     std::vector<std::string> draw(Node* root) {
         drawn_.clear();
         root->visit(renderer_, AffineTransform::identity());
         return drawn_;
     }
-    Harness harness_;
     NullRenderer renderer_;
     std::vector<std::string> drawn_;
 };
@@ -77,9 +78,9 @@ TEST_F(DrawOrderTest, AHiddenNodeHidesItsSubtreeAndRemovedChildrenAreNotDrawn) {
 
 // Small child lists are searched, large ones indexed; both keep the first
 // child with the tag in order of addition.
-class ChildByTagTest : public ::testing::TestWithParam<int> {
+class ChildByTagTest : public testing::HarnessFixture, public ::testing::WithParamInterface<int> {
 protected:
-    Harness harness_;
+    void SetUp() override { harness(); }
 };
 
 TEST_P(ChildByTagTest, FirstAddedWinsThroughRemovalsAndRetagging) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 
 namespace eng {
 namespace {
@@ -37,14 +38,17 @@ private:
     bool* destroyed_;
 };
 
-class LifetimeTest : public ::testing::Test {
+class LifetimeTest : public testing::HarnessFixture {
 protected:
     void SetUp() override {
+        harness();
         scene_ = Scene::create();
-        harness_.runScene(scene_);
+        harness().runScene(scene_);
     }
-    Harness harness_;
     Scene* scene_ = nullptr;
+    // What probes report: kept here, as the scene frees its probes after
+    // the test body has returned.
+    bool looseGone_ = false, addedGone_ = false, retainedGone_ = false;
 };
 
 TEST_F(LifetimeTest, CreateFreesWhatInitRejects) {
@@ -54,19 +58,18 @@ TEST_F(LifetimeTest, CreateFreesWhatInitRejects) {
 }
 
 TEST_F(LifetimeTest, ANodeLeftOutOfTheSceneIsFreedAtTheEndOfTheFrame) {
-    bool looseGone = false, addedGone = false, retainedGone = false;
-    createObject<Probe>(&looseGone);
-    scene_->addChild(createObject<Probe>(&addedGone));
-    Probe* retained = createObject<Probe>(&retainedGone);
+    createObject<Probe>(&looseGone_);
+    scene_->addChild(createObject<Probe>(&addedGone_));
+    Probe* retained = createObject<Probe>(&retainedGone_);
     retained->retain();
-    EXPECT_FALSE(looseGone);
-    harness_.frame();
-    EXPECT_TRUE(looseGone);
-    EXPECT_FALSE(addedGone);
-    EXPECT_FALSE(retainedGone);
+    EXPECT_FALSE(looseGone_);
+    harness().frame();
+    EXPECT_TRUE(looseGone_);
+    EXPECT_FALSE(addedGone_);
+    EXPECT_FALSE(retainedGone_);
     EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
     retained->release();
-    EXPECT_TRUE(retainedGone);
+    EXPECT_TRUE(retainedGone_);
 }
 
 TEST_F(LifetimeTest, TimersAndActionsWaitUntilTheNodeEntersAndPauseWhenItLeaves) {
@@ -74,7 +77,7 @@ TEST_F(LifetimeTest, TimersAndActionsWaitUntilTheNodeEntersAndPauseWhenItLeaves)
     probe->retain();  // kept out of the scene for a while
     probe->schedule(&Probe::tick);
     probe->runAction(MoveBy::create(1, Vec2(60, 0)));
-    harness_.frames(5);
+    harness().frames(5);
     EXPECT_EQ(probe->ticks, 0);
     EXPECT_EQ(probe->getPositionX(), 0);
 
@@ -83,7 +86,7 @@ TEST_F(LifetimeTest, TimersAndActionsWaitUntilTheNodeEntersAndPauseWhenItLeaves)
     probe->release();
     scene_->addChild(holder);
     EXPECT_TRUE(probe->isRunning());
-    harness_.frames(5);
+    harness().frames(5);
     EXPECT_EQ(probe->ticks, 5);
     EXPECT_GT(probe->getPositionX(), 0);
 
@@ -92,12 +95,12 @@ TEST_F(LifetimeTest, TimersAndActionsWaitUntilTheNodeEntersAndPauseWhenItLeaves)
     scene_->removeChild(holder, false);
     EXPECT_FALSE(probe->isRunning());
     const float x = probe->getPositionX();
-    harness_.frames(5);
+    harness().frames(5);
     EXPECT_EQ(probe->ticks, 5);
     EXPECT_EQ(probe->getPositionX(), x);
     scene_->addChild(holder);
     holder->release();
-    harness_.frames(1);
+    harness().frames(1);
     EXPECT_EQ(probe->ticks, 6);
     EXPECT_GT(probe->getPositionX(), x);
 }
@@ -131,10 +134,27 @@ TEST_F(LifetimeTest, AFreedNodeTakesItsTimersAndActionsWithIt) {
     probe->schedule(&Probe::tick);
     probe->runAction(MoveBy::create(5, Vec2(100, 0)));
     const size_t timers = scheduler->timerCount();
-    harness_.frame();  // never added: the pool frees it
+    harness().frame();  // never added: the pool frees it
     EXPECT_TRUE(gone);
     EXPECT_EQ(scheduler->timerCount(), timers - 1);
-    harness_.frames(3);  // nothing left that points at it
+    harness().frames(3);  // nothing left that points at it
+}
+
+// The harness ends in TearDown, before any member of the fixture: a node the
+// scene still holds then reports into a member that is alive.
+class HarnessEndTest : public testing::HarnessFixture {
+protected:
+    void afterHarness() override { EXPECT_TRUE(gone_) << "the scene outlived TearDown"; }
+    bool gone_ = false;
+};
+
+TEST_F(HarnessEndTest, FreesTheScenesNodesBeforeTheFixturesMembersGo) {
+    harness();
+    Scene* scene = Scene::create();
+    harness().runScene(scene);
+    scene->addChild(createObject<Probe>(&gone_));
+    harness().frame();
+    EXPECT_FALSE(gone_);
 }
 
 }  // namespace

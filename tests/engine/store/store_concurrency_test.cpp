@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -15,10 +16,12 @@ TEST_F(StoreTest, WritersOnTwoThreadsWithFlushesLoseNothing) {
     {
         KeyValueStore store(file());
         std::atomic<bool> done{false};
+        // Each writer sets <prefix><i> = i, then <prefix>last = i.
         auto writer = [&store](const std::string& prefix) {
             for (int i = 0; i < kWrites; ++i) {
                 store.setIntegerForKey(prefix + std::to_string(i), i);
                 store.setBoolForKey(prefix + "flag" + std::to_string(i), true);
+                store.setIntegerForKey(prefix + "last", i);
                 if (i % 3 == 0) {
                     EXPECT_TRUE(store.flush());
                 }
@@ -26,10 +29,25 @@ TEST_F(StoreTest, WritersOnTwoThreadsWithFlushesLoseNothing) {
             EXPECT_TRUE(store.flush());
         };
         std::thread reader([&] {
-            // Reads never see a key half written.
-            while (!done) {
-                int v = store.getIntegerForKey("a7", 7);
-                EXPECT_EQ(v, 7);
+            // While the other writer and the flushes run: a writer's last
+            // only grows, and the key it wrote before last is there, whole.
+            int seen[2] = {-1, -1};
+            int reads = 0;
+            while ((!done || reads == 0) && !::testing::Test::HasFailure()) {
+                for (int w = 0; w < 2; ++w) {
+                    const std::string prefix = w == 0 ? "a" : "b";
+                    const int last = store.getIntegerForKey(prefix + "last", -1);
+                    EXPECT_GE(last, seen[w]) << prefix << "last went back";
+                    seen[w] = std::max(seen[w], last);
+                    if (last < 0) continue;
+                    EXPECT_EQ(store.getIntegerForKey(prefix + std::to_string(last), -1), last)
+                        << prefix << last;
+                    // One written earlier, chosen by the read count.
+                    const int earlier = reads % (last + 1);
+                    EXPECT_EQ(store.getIntegerForKey(prefix + std::to_string(earlier), -1), earlier)
+                        << prefix << earlier;
+                }
+                ++reads;
             }
         });
         std::thread a(writer, "a");

@@ -8,6 +8,7 @@
 #include "engine/testing/harness.h"
 #include "engine/textures/texture.h"
 #include "engine/textures/texture_cache.h"
+#include "tests/engine/support/harness_fixture.h"
 #include "tests/engine/support/test_images.h"
 
 namespace eng {
@@ -16,20 +17,18 @@ namespace {
 using eng::testing::TempFolder;
 using eng::testing::writePng;
 
-class TextureTest : public ::testing::Test {
+class TextureTest : public testing::HarnessFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(writePng(folder_.file("wide.png"), 37, 21, Color4B{255, 0, 0, 255}));
         ASSERT_TRUE(writePng(folder_.file("big.png"), 80, 60, Color4B{0, 0, 255, 255}));
         std::ofstream(folder_.file("broken.png")) << "not an image at all";
-        Harness::Options options;
         options.assetDir = folder_.path();
-        harness_ = std::make_unique<Harness>(options);
+        harness();
     }
     TextureCache& cache() { return *Director::getInstance()->getTextureCache(); }
 
     TempFolder folder_;
-    std::unique_ptr<Harness> harness_;
 };
 
 TEST_F(TextureTest, ImageSizesAreKnownWithoutAnyWindowAndEachImageLoadsOnce) {
@@ -48,7 +47,7 @@ TEST_F(TextureTest, ImageSizesAreKnownWithoutAnyWindowAndEachImageLoadsOnce) {
 
 TEST_F(TextureTest, AMissingOrUnreadableImageGivesAnEmptySpriteAndOneLogLine) {
     for (const char* file : {"missing.png", "broken.png"}) {
-        harness_->clearLogs();
+        harness().clearLogs();
         for (int i = 0; i < 3; ++i) {
             Sprite* sprite = Sprite::create(file);
             ASSERT_NE(sprite, nullptr);
@@ -56,10 +55,10 @@ TEST_F(TextureTest, AMissingOrUnreadableImageGivesAnEmptySpriteAndOneLogLine) {
             EXPECT_EQ(sprite->getContentSize(), Size());
             EXPECT_EQ(sprite->imageFile(), file);  // finders still see what was asked for
         }
-        ASSERT_EQ(harness_->logs().size(), 1u) << file;
-        EXPECT_NE(harness_->logs()[0].find(file), std::string::npos) << harness_->logs()[0];
+        ASSERT_EQ(harness().logs().size(), 1u) << file;
+        EXPECT_NE(harness().logs()[0].find(file), std::string::npos) << harness().logs()[0];
     }
-    harness_->frames(2);  // drawing and freeing empty sprites is harmless
+    harness().frames(2);  // drawing and freeing empty sprites is harmless
 }
 
 TEST_F(TextureTest, SwappingTheImageKeepsTheDisplayedRectangle) {

@@ -23,20 +23,23 @@ protected:
     HelloWorld* menu = nullptr;
     LanguageSelection* overlay = nullptr;
 
-    void openOverlay() {
+    [[nodiscard]] ::testing::AssertionResult openOverlay() {
         launchToMainMenu();
         menu = running<HelloWorld>();
-        ASSERT_NE(menu, nullptr);
+        if (!menu) return ::testing::AssertionFailure() << "the main menu is not running";
         advance(3.f);  // the play button shows its last frame
         tap(kLanguageButton);
         const auto overlays = childrenOf<LanguageSelection>(menu);
-        ASSERT_EQ(overlays.size(), 1u);
+        if (overlays.size() != 1) {
+            return ::testing::AssertionFailure() << overlays.size() << " overlays, not 1";
+        }
         overlay = overlays[0];
+        return ::testing::AssertionSuccess();
     }
 };
 
 TEST_F(LanguageOverlayTest, OpensOnTheMenuAboveEverything) {
-    openOverlay();
+    ASSERT_TRUE(openOverlay());
     EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
     EXPECT_EQ(overlay->getLocalZOrder(), 5000);
     EXPECT_EQ(overlay->backdrop_button->getTag(), 1000);
@@ -46,7 +49,7 @@ TEST_F(LanguageOverlayTest, OpensOnTheMenuAboveEverything) {
 }
 
 TEST_F(LanguageOverlayTest, DuringTheFirstSecondEveryTouchHitsTheBackdropAndDoesNothing) {
-    openOverlay();
+    ASSERT_TRUE(openOverlay());
     advance(0.5f);
     EXPECT_FALSE(overlay->language_buttons[7]->isVisible());
     EXPECT_FALSE(overlay->close_menu->isVisible());
@@ -62,7 +65,7 @@ TEST_F(LanguageOverlayTest, DuringTheFirstSecondEveryTouchHitsTheBackdropAndDoes
 }
 
 TEST_F(LanguageOverlayTest, TheBackdropKeepsTouchesFromTheSettingsPanelBelow) {
-    openOverlay();
+    ASSERT_TRUE(openOverlay());
     advance(2.5f);
     tap(700, 200);  // the panel's toggle, under the backdrop
     frames(1);
@@ -73,7 +76,7 @@ TEST_F(LanguageOverlayTest, TheBackdropKeepsTouchesFromTheSettingsPanelBelow) {
 }
 
 TEST_F(LanguageOverlayTest, ChoosingLanguageSevenStoresItAndRebuildsTheMenu) {
-    openOverlay();
+    ASSERT_TRUE(openOverlay());
     advance(1.1f);
     ASSERT_TRUE(overlay->language_buttons[7]->isVisible());
     tap(worldCentre(overlay->language_buttons[7]));
@@ -93,7 +96,7 @@ TEST_F(LanguageOverlayTest, ChoosingLanguageSevenStoresItAndRebuildsTheMenu) {
 }
 
 TEST_F(LanguageOverlayTest, ClosingMovesItAwayAndReopeningAddsANewOne) {
-    openOverlay();
+    ASSERT_TRUE(openOverlay());
     advance(2.1f);
     ASSERT_TRUE(overlay->close_menu->isVisible());
     back();  // the menu's back key works under the overlay

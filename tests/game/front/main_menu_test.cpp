@@ -18,10 +18,11 @@ using testing_support::inputOn;
 class MainMenuTest : public GameFixture {
 protected:
     HelloWorld* menu = nullptr;
-    void openMenu() {
+    [[nodiscard]] ::testing::AssertionResult openMenu() {
         launchToMainMenu();
         menu = running<HelloWorld>();
-        ASSERT_NE(menu, nullptr);
+        if (!menu) return ::testing::AssertionFailure() << "the main menu is not running";
+        return ::testing::AssertionSuccess();
     }
     void tapCentre(const eng::Node* node) { tap(worldCentre(node)); }
 };
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{11, "en", "Language_title_11.png"}));
 
 TEST_F(MainMenuTest, PlaysTheSeaSideOnceThenBringsBackTheLoopAfterTwentySeconds) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     EXPECT_EQ(harness().audio().currentMusic(), "SeaSide (1).mp3");
     advance(19.8f);
     EXPECT_EQ(harness().audio().currentMusic(), "SeaSide (1).mp3");
@@ -75,7 +76,7 @@ TEST_F(MainMenuTest, PlaysTheSeaSideOnceThenBringsBackTheLoopAfterTwentySeconds)
 }
 
 TEST_F(MainMenuTest, BackKeyIsIgnoredDuringTheFirstSecond) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     harness().clearLogs();
     advance(0.8f);
     back();
@@ -89,7 +90,7 @@ TEST_F(MainMenuTest, BackKeyIsIgnoredDuringTheFirstSecond) {
 }
 
 TEST_F(MainMenuTest, VideoButtonShutsAllInputForPointEightSecondsAndTheBackKeyIsLost) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     advance(1.5f);
     tapCentre(menu->video_ads);
     EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
@@ -112,7 +113,7 @@ TEST_F(MainMenuTest, VideoButtonShutsAllInputForPointEightSecondsAndTheBackKeyIs
 }
 
 TEST_F(MainMenuTest, PlayButtonSoundsWithoutTouchGuard) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     advance(3.f);
     tapCentre(menu->play_button);
     EXPECT_EQ(countEffect("play_btn.mp3"), 1u);
@@ -121,7 +122,7 @@ TEST_F(MainMenuTest, PlayButtonSoundsWithoutTouchGuard) {
 }
 
 TEST_F(MainMenuTest, PlayButtonGrowsThenPlaysItsFramesOnceAndKeepsTheLast) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     EXPECT_LT(menu->play_button->getScale(), 0.1f);
     advance(0.55f);
     EXPECT_FLOAT_EQ(menu->play_button->getScale(), 1.f);

@@ -30,10 +30,11 @@ class LevelFixture : public testing_support::GameFixture {
 protected:
     level_screen* level = nullptr;
 
-    void openLevel() {
+    [[nodiscard]] ::testing::AssertionResult openLevel() {
         launchToMainMenu();
         level = show<level_screen>();
-        ASSERT_NE(level, nullptr);
+        if (!level) return ::testing::AssertionFailure() << "the level screen is not running";
+        return ::testing::AssertionSuccess();
     }
     void tapCentre(const eng::Node* node) { tap(worldCentre(node)); }
 

@@ -43,7 +43,7 @@ TEST_F(LevelScreenTest, ThePlayButtonOpensItWithMusicAndAFullScreenAd) {
 }
 
 TEST_F(LevelScreenTest, BuildsTheButtonsTapLayerAndLockMark) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     struct Placed {
         const eng::Node* node;
         eng::Vec2 at;
@@ -81,7 +81,7 @@ TEST_F(LevelScreenTest, BuildsTheButtonsTapLayerAndLockMark) {
 }
 
 TEST_F(LevelScreenTest, FirstVisitIsLockedAndTheWardrobeButtonOpensThePopup) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     EXPECT_EQ(level->dressup_button->getOpacity(), 180);
     EXPECT_EQ(level->lock_mark->getPosition(), level->dressup_button->getPosition());
 
@@ -100,7 +100,7 @@ TEST_F(LevelScreenTest, FirstVisitIsLockedAndTheWardrobeButtonOpensThePopup) {
 }
 
 TEST_F(LevelScreenTest, RatingOpensTheWardrobeOnTheNextFrame) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     tapCentre(level->dressup_button);
     auto* popup = childrenOf<Rate_Us_Popup_screen>(level).at(0);
     tapCentre(popup->rate_item);
@@ -178,7 +178,7 @@ class ModeButton : public LevelFixture, public ::testing::WithParamInterface<Mod
 
 TEST_P(ModeButton, SoundsAtOnceBurstsAfterATenthAndChangesSceneAfterOneSecond) {
     const ModeCase& c = GetParam();
-    openLevel();
+    ASSERT_TRUE(openLevel());
     const eng::Vec2 at = worldCentre(level->*c.button);
     tap(at);
     EXPECT_EQ(countEffect("level_viewtap.mp3"), 1u);
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(SpaAndMakeup, ModeButton,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScreenTest, TheFirstOfTwoModeTouchesWins) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     tapCentre(level->spa_button);
     advance(0.5f);
     tapCentre(level->makeup_button);
@@ -226,7 +226,7 @@ TEST_F(LevelScreenTest, TheFirstOfTwoModeTouchesWins) {
 }
 
 TEST_F(LevelScreenTest, TwoTouchesOnOneButtonWithinATenthGiveOneBurst) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     tapCentre(level->spa_button);
     tapCentre(level->spa_button);
     EXPECT_EQ(countEffect("level_viewtap.mp3"), 2u);
@@ -239,7 +239,7 @@ TEST_F(LevelScreenTest, TwoTouchesOnOneButtonWithinATenthGiveOneBurst) {
 }
 
 TEST_F(LevelScreenTest, BubblesRiseForTenSecondsAndThenLeaveTheLayer) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     const int n = nextBubble();
     ASSERT_EQ(n, 1);
     eng::Sprite* bubble = level->bubbles[1];
@@ -261,7 +261,7 @@ TEST_F(LevelScreenTest, BubblesRiseForTenSecondsAndThenLeaveTheLayer) {
 }
 
 TEST_F(LevelScreenTest, OverlappingBubblesPopNewestFirstWithTwoSounds) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     const int older = nextBubble();
     const int newer = nextBubble();
     placeBubble(older, kOpenSpot);
@@ -282,7 +282,7 @@ TEST_F(LevelScreenTest, OverlappingBubblesPopNewestFirstWithTwoSounds) {
 }
 
 TEST_F(LevelScreenTest, AnotherChildNumberedLikeABubbleDoesNotPop) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     // Already in the layer when the bubble with its number comes.
     eng::Sprite* stranger = eng::Sprite::create("bubble.png");
     stranger->setPosition(kOpenSpot);
@@ -299,7 +299,7 @@ TEST_F(LevelScreenTest, AnotherChildNumberedLikeABubbleDoesNotPop) {
 }
 
 TEST_F(LevelScreenTest, ABubbleBehindAModeButtonPopsAndTheModeIsChosen) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     const int n = nextBubble();
     const eng::Vec2 at = worldCentre(level->spa_button);
     placeBubble(n, at);
@@ -311,7 +311,7 @@ TEST_F(LevelScreenTest, ABubbleBehindAModeButtonPopsAndTheModeIsChosen) {
 }
 
 TEST_F(LevelScreenTest, TheVideoButtonShutsAllInputForPointEightSeconds) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     tapCentre(level->video_button);
     EXPECT_EQ(countEffect("click.mp3"), 1u);
     EXPECT_EQ(host.callCount("displayVideoAds"), 1u);
@@ -337,7 +337,7 @@ TEST_F(LevelScreenTest, TheVideoButtonShutsAllInputForPointEightSeconds) {
 
 TEST_F(LevelScreenTest, UnderTheBannerTouchesAreLoweredAndModeButtonsTestedInTheLayer) {
     host.setScaleLevel(0.9f);
-    openLevel();
+    ASSERT_TRUE(openLevel());
     frames(5);
     ASSERT_FLOAT_EQ(level->getScaleY(), 0.9f);
     // Drawn on screen the spa button covers y 660.9 to 930.9, the video
@@ -359,7 +359,7 @@ TEST_F(LevelScreenTest, UnderTheBannerTouchesAreLoweredAndModeButtonsTestedInThe
 }
 
 TEST_F(LevelScreenTest, TheBackKeyLeadsToTheMainMenuSilently) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     back();
     EXPECT_TRUE(logged("You pressed back button"));
     frames(1);
@@ -368,7 +368,7 @@ TEST_F(LevelScreenTest, TheBackKeyLeadsToTheMainMenuSilently) {
 }
 
 TEST_F(LevelScreenTest, TheHomeButtonClicksAndLeadsToTheMainMenu) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     tap(65, 940);
     EXPECT_EQ(countEffect("click.mp3"), 1u);
     frames(1);

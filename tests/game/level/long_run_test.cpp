@@ -15,7 +15,7 @@ using level_tests::LevelFixture;
 class LongRunTest : public LevelFixture {};
 
 TEST_F(LongRunTest, TwoHoursOnTheLevelScreenStayBounded) {
-    openLevel();
+    ASSERT_TRUE(openLevel());
     eng::Director* director = eng::Director::getInstance();
     size_t mostChildren = 0, mostNodes = 0, mostActions = 0, mostTimers = 0;
     int highestTag = 0;

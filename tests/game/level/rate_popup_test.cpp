@@ -22,12 +22,16 @@ class RatePopupTest : public LevelFixture {
 protected:
     Rate_Us_Popup_screen* popup = nullptr;
 
-    void openPopup() {
-        openLevel();
+    [[nodiscard]] ::testing::AssertionResult openPopup() {
+        ::testing::AssertionResult opened = openLevel();
+        if (!opened) return opened;
         tapCentre(level->dressup_button);
         const auto popups = childrenOf<Rate_Us_Popup_screen>(level);
-        ASSERT_EQ(popups.size(), 1u);
+        if (popups.size() != 1) {
+            return ::testing::AssertionFailure() << popups.size() << " popups, not 1";
+        }
         popup = popups[0];
+        return opened;
     }
     void expectHidden(Rate_Us_Popup_screen* p) {
         const eng::Node* parts[] = {p->backdrop_menu, p->popup_board, p->unlock_label,
@@ -38,7 +42,7 @@ protected:
 };
 
 TEST_F(RatePopupTest, ShowsTheBoardTwoWhiteLinesAndThePulsingRateButton) {
-    openPopup();
+    ASSERT_TRUE(openPopup());
     EXPECT_EQ(popup->backdrop_item->getTag(), 1000);
     EXPECT_EQ(popup->backdrop_item->getNormalImage()->imageFile(), "level_Background.png");
     EXPECT_EQ(popup->popup_board->imageFile(), "rate_popup.png");
@@ -70,7 +74,7 @@ TEST_F(RatePopupTest, ShowsTheBoardTwoWhiteLinesAndThePulsingRateButton) {
 }
 
 TEST_F(RatePopupTest, KeepsEveryOtherTouchFromTheLevelScreen) {
-    openPopup();
+    ASSERT_TRUE(openPopup());
     advance(0.6f);
     const int n = level->bubble_count;
     ASSERT_GE(n, 1);
@@ -92,7 +96,7 @@ TEST_F(RatePopupTest, KeepsEveryOtherTouchFromTheLevelScreen) {
 }
 
 TEST_F(RatePopupTest, RatingClicksAsksTheHostStoresTheRatingAndHides) {
-    openPopup();
+    ASSERT_TRUE(openPopup());
     tapCentre(popup->rate_item);
     EXPECT_EQ(countEffect("click.mp3"), 1u);
     EXPECT_EQ(host.callCount("rateUs"), 1u);
@@ -106,7 +110,7 @@ TEST_F(RatePopupTest, RatingClicksAsksTheHostStoresTheRatingAndHides) {
 }
 
 TEST_F(RatePopupTest, CloseHidesItStoresNothingAndTheNextTouchBringsANewOne) {
-    openPopup();
+    ASSERT_TRUE(openPopup());
     tapCentre(popup->close_item);
     EXPECT_EQ(countEffect("click.mp3"), 1u);
     expectHidden(popup);
@@ -125,7 +129,7 @@ TEST_F(RatePopupTest, CloseHidesItStoresNothingAndTheNextTouchBringsANewOne) {
 }
 
 TEST_F(RatePopupTest, TheBackKeyLeadsToTheMainMenu) {
-    openPopup();
+    ASSERT_TRUE(openPopup());
     back();
     EXPECT_GE(countLogged("You pressed back button"), 1u);
     frames(1);

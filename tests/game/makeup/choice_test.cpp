@@ -1,5 +1,6 @@
-// Choosing a free item: the press pulse, the new look, the cheer over her face
-// and the lock-out that follows.
+// Choosing a free item, beyond what both catalogues do alike
+// (tests/game/catalogue): a hair item's pulse, cheer and lock-out in detail,
+// and the touches that choose more than one thing.
 
 #include <algorithm>
 #include <string>
@@ -33,8 +34,8 @@ protected:
 };
 
 TEST_F(ChoiceTest, AHairItemIsWornWithItsPulseSoundCheerAndRest) {
-    enter();
-    openCategory(kHair);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kHair));
     harness().clearLogs();
     clearSounds();
 
@@ -71,52 +72,11 @@ TEST_F(ChoiceTest, AHairItemIsWornWithItsPulseSoundCheerAndRest) {
     EXPECT_AT(item(kHair, 3), 715, 695);
 }
 
-struct Choice {
-    int code;
-    const char* worn;  // item 5
-    float pressScale;
-    float pressedScale;
-};
-const Choice kChoices[] = {
-    {kLens, "Lence 5_Use.png", 0.8f, 1.0f},
-    {kEyelash, "Eye Lash 5_Use.png", 0.5f, 0.8f},
-    {kEyeShadow, "Eye-Shadow-5_Use.png", 0.5f, 0.7f},
-    {kHair, "makeupHair 5_Use.png", 0.5f, 0.6f},
-    {kLips, "Lips-5_Use.png", 0.5f, 1.0f},
-    {kBlush, "Blusher 5_Use.png", 0.5f, 1.0f},
-    {kEyebrow, "Eye-Brow-5_Use.png", 0.5f, 0.7f},
-    {kEarrings, "Earing 5_Use.png", 0.5f, 0.7f},
-    {kNecklace, "Neckless 5_Use.png", 0.3f, 0.5f},
-};
-
-TEST_F(ChoiceTest, EachCategoryPutsItsItemOnHerWithItsOwnPulse) {
-    launch();
-    for (const Choice& c : kChoices) {
-        SCOPED_TRACE(c.worn);
-        showMakeup();
-        const eng::Vec2 at = worn(c.code)->getPosition();
-        const eng::Size canvas = worn(c.code)->getContentSize();
-        openCategory(c.code);
-        tap(slotPoint(5));
-        EXPECT_EQ(Makeup_item_clicked, c.code);
-        EXPECT_EQ(*category(c.code).unlock.count, 5);
-        EXPECT_EQ(wornImage(c.code), c.worn);
-        EXPECT_EQ(worn(c.code)->getPosition(), at);
-        EXPECT_EQ(worn(c.code)->getContentSize(), canvas);
-        const Pulse pulse = followPulse(item(c.code, 5));
-        EXPECT_NEAR(pulse.smallest, c.pressScale, 1e-3);
-        EXPECT_NEAR(pulse.last, c.pressedScale, 1e-4);
-        // Only that item.
-        EXPECT_NEAR(item(c.code, 4)->getScaleX(), category(c.code).itemScale, 1e-5);
-        advance(0.25f);  // past the lock-out, which outlives the scene
-    }
-}
-
 // During a page slide a slot can hold the outgoing and the incoming item; one
 // touch chooses both, in item order, so the higher one is worn.
 TEST_F(ChoiceTest, ATouchDuringASlideChoosesBothItemsOfTheSlotInItemOrder) {
-    enter({"makeuplips[8]"});
-    openCategory(kLips);
+    ASSERT_TRUE(enter({"makeuplips[8]"}));
+    ASSERT_TRUE(openCategory(kLips));
     tapNextArrow();
     advance(0.4f);
     // Lips 3 leaves for y 580 and Lips 8 comes in to 695: find a point in both.
@@ -138,8 +98,8 @@ TEST_F(ChoiceTest, ATouchDuringASlideChoosesBothItemsOfTheSlotInItemOrder) {
 }
 
 TEST_F(ChoiceTest, MovingAFingerDoesNothing) {
-    enter();
-    openCategory(kLens);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kLens));
     clearSounds();
     harness().drag({400, 900}, slotPoint(1), 10, 0.3f);
     EXPECT_TRUE(effects().empty());

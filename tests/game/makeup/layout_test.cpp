@@ -38,7 +38,7 @@ const Worn kFace[] = {
 };
 
 TEST_F(LayoutTest, SheStartsWithTheFirstFaceAndTheEarringsOverThePanel) {
-    enter();
+    ASSERT_TRUE(enter());
     EXPECT_EQ(scene->background->imageFile(), "Makeup_Bg.png");
     EXPECT_EQ(scene->character->imageFile(), "makeup_Character.png");
     EXPECT_AT(scene->character, 365, 523);
@@ -73,7 +73,7 @@ TEST_F(LayoutTest, SheStartsWithTheFirstFaceAndTheEarringsOverThePanel) {
 }
 
 TEST_F(LayoutTest, TheToolBarShowsPageOneAndEverythingElseWaitsOffScreen) {
-    enter();
+    ASSERT_TRUE(enter());
     EXPECT_EQ(scene->tool_page, 1);
     EXPECT_EQ(scene->tool_panel->imageFile(), "Penal.png");
     EXPECT_AT(scene->tool_panel, 384.997955f, 89.693642f);
@@ -115,32 +115,20 @@ const FirstParking kFirstParking[] = {
     {kNecklace, 0.8f, {780, 680, 580, 480, 380, 280, 780, 680, 580, 480}},
 };
 
-TEST_F(LayoutTest, TheCataloguesWaitAtTheirFirstParkingWithLockMarksOnEvenItems) {
-    enter();
-    int marks = 0;
+// The lock marks are tested with the wardrobe's, in tests/game/catalogue.
+TEST_F(LayoutTest, TheCataloguesWaitAtTheirFirstParking) {
+    ASSERT_TRUE(enter());
     for (const FirstParking& f : kFirstParking) {
         for (int n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(category(f.code).catalogueImage + std::to_string(n));
+            SCOPED_TRACE(category(f.code).family + std::to_string(n));
             eng::Sprite* it = item(f.code, n);
             ASSERT_NE(it, nullptr);
             EXPECT_EQ(it->getParent(), scene);
             EXPECT_EQ(it->getLocalZOrder(), 0);
             EXPECT_AT(it, 1500, f.y[n - 1]);
             EXPECT_NEAR(it->getScaleX(), f.scale, 1e-5);
-            eng::Sprite* mark = lockMark(f.code, n);
-            if (n % 2 == 1) {
-                EXPECT_EQ(mark, nullptr);
-                continue;
-            }
-            ASSERT_NE(mark, nullptr);
-            EXPECT_EQ(mark->getParent(), it);
-            EXPECT_EQ(mark->imageFile(), "getitem_free_1.png");
-            EXPECT_AT(mark, 40, 30);
-            EXPECT_EQ(mark->getLocalZOrder(), 1);
-            marks += mark->isVisible();
         }
     }
-    EXPECT_EQ(marks, 45);
     // The build order: Lens, Hair, Eyelash, Eye shadow, Lips, Blush, Eyebrow,
     // Earrings, Necklace.
     const std::vector<eng::Node*>& children = scene->getChildren();
@@ -154,7 +142,7 @@ TEST_F(LayoutTest, TheCataloguesWaitAtTheirFirstParkingWithLockMarksOnEvenItems)
 }
 
 TEST_F(LayoutTest, TheVideoButtonPulsesTopLeftAndAsksForAVideo) {
-    enter();
+    ASSERT_TRUE(enter());
     ASSERT_NE(scene->video_menu, nullptr);
     EXPECT_AT(scene->video_menu, 60.430603f, 850.25061f);
     EXPECT_EQ(scene->video_menu->getLocalZOrder(), 100);
@@ -190,8 +178,8 @@ TEST_F(LayoutTest, TheLevelScreensMakeupButtonLeadsHereAfterASecond) {
 
 // Leaving discards the face; the next table starts from the first one.
 TEST_F(LayoutTest, TheBackKeyLeadsToTheLevelScreenAndANewTableStartsAfresh) {
-    enter({"makeuphair[4]"});
-    openCategory(kEyelash);
+    ASSERT_TRUE(enter({"makeuphair[4]"}));
+    ASSERT_TRUE(openCategory(kEyelash));
     tap(slotPoint(3));
     ASSERT_EQ(wornImage(kEyelash), "Eye Lash 3_Use.png");
     advance(0.8f);
@@ -201,7 +189,7 @@ TEST_F(LayoutTest, TheBackKeyLeadsToTheLevelScreenAndANewTableStartsAfresh) {
     EXPECT_TRUE(logged("You pressed back button"));
     EXPECT_NE(running<level_screen>(), nullptr);
 
-    showMakeup();
+    ASSERT_TRUE(showMakeup());
     EXPECT_EQ(wornImage(kEyelash), "Eye Lash 1_Use.png");
     EXPECT_EQ(scene->tool_page, 1);
     EXPECT_FALSE(lockMark(kHair, 4)->isVisible());
@@ -210,7 +198,7 @@ TEST_F(LayoutTest, TheBackKeyLeadsToTheLevelScreenAndANewTableStartsAfresh) {
 
 // No progress lines, no bubbles: the wardrobe's extras stay there.
 TEST_F(LayoutTest, TheTableHasNoBubblesAndWritesNoProgressLines) {
-    enter();
+    ASSERT_TRUE(enter());
     const size_t children = scene->getChildrenCount();
     advance(2.f);
     EXPECT_EQ(scene->getChildrenCount(), children);

@@ -14,8 +14,8 @@ class LeavingTest : public MakeupFixture {};
 // meanwhile switches input off for 0.7 s. The guard's end goes with the scene,
 // so leaving must not take the input with it.
 TEST_F(LeavingTest, TheLevelScreenTakesTouchesAfterLeavingDuringALockOut) {
-    enter();
-    openCategory(kLens);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kLens));
     const auto panels = childrenOf<class Setting_Playarea>(scene);
     ASSERT_EQ(panels.size(), 1u);
     tap(60, 960);  // the toggle slides the menu button out to x = 180

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
-#include "game/makeup/makeup_tool_bar.h"
 #include "tests/game/makeup/makeup_fixture.h"
 
 namespace {
@@ -41,14 +40,13 @@ class PanelTest : public MakeupFixture {
 protected:
     void expectRow(int code, int first, float x, const Row5& y) {
         for (int k = 0; k < 5; ++k) {
-            SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" +
-                         std::to_string(first + k));
+            SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(first + k));
             EXPECT_AT(item(code, first + k), x, y[k]);
         }
     }
     void expectParked(int code, const Row10& y) {
         for (int n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" + std::to_string(n));
+            SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(n));
             EXPECT_AT(item(code, n), 1500, y[n - 1]);
         }
     }
@@ -57,7 +55,7 @@ protected:
     void expectTidy(int open, int page) {
         for (int code : kAllCodes) {
             for (int n = 1; n <= 10; ++n) {
-                SCOPED_TRACE(std::string(category(code).catalogueImage) + " #" + std::to_string(n));
+                SCOPED_TRACE(std::string(category(code).family) + " #" + std::to_string(n));
                 eng::Sprite* it = item(code, n);
                 const bool shown = code == open && (n > 5) == (page == 1);
                 if (shown) {
@@ -86,9 +84,9 @@ const Opening kOpenings[] = {
 TEST_F(PanelTest, EachToolOpensItsCategoryAndParksTheOthers) {
     launch();
     for (const Opening& o : kOpenings) {
-        SCOPED_TRACE(category(o.code).catalogueImage);
-        showMakeup();
-        showToolPage(toolPageOf(o.code));
+        SCOPED_TRACE(category(o.code).family);
+        ASSERT_TRUE(showMakeup());
+        ASSERT_TRUE(showToolPage(toolPage(o.code)));
         const eng::Vec2 firstOfPageTwo = item(o.code, 6)->getPosition();
         clearSounds();
 
@@ -118,17 +116,17 @@ TEST_F(PanelTest, EachToolOpensItsCategoryAndParksTheOthers) {
 }
 
 TEST_F(PanelTest, HairItemsJumpAwayAndOpeningHairMakesTheEyelashesJump) {
-    enter();
-    openCategory(kHair);
-    showToolPage(1);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kHair));
+    ASSERT_TRUE(showToolPage(1));
     tap(worldCentre(tool(kLens)));
     frames(1);  // the Hair items went at once; the Lens items are still on their way
     expectParked(kHair, kHairJumped);
     EXPECT_LT(item(kLens, 1)->getPositionX(), 1499.f);
     settle();
 
-    openCategory(kEyelash);
-    showToolPage(2);
+    ASSERT_TRUE(openCategory(kEyelash));
+    ASSERT_TRUE(showToolPage(2));
     tap(worldCentre(tool(kHair)));
     frames(1);
     expectParked(kEyelash, kHairJumped);
@@ -137,7 +135,7 @@ TEST_F(PanelTest, HairItemsJumpAwayAndOpeningHairMakesTheEyelashesJump) {
     expectRow(kHair, 1, 715, kSlots);
 
     // Opened by anything else, the Eyelash items slide away.
-    openCategory(kEyelash);
+    ASSERT_TRUE(openCategory(kEyelash));
     tap(worldCentre(tool(kLens)));
     frames(1);
     EXPECT_LT(item(kEyelash, 1)->getPositionX(), 1499.f);
@@ -183,9 +181,9 @@ const Turn kTurns[] = {
 TEST_F(PanelTest, TheArrowsTurnEachCategorysPagesToItsOwnPoints) {
     launch();
     for (const Turn& t : kTurns) {
-        SCOPED_TRACE(category(t.code).catalogueImage);
-        showMakeup();
-        openCategory(t.code);
+        SCOPED_TRACE(category(t.code).family);
+        ASSERT_TRUE(showMakeup());
+        ASSERT_TRUE(openCategory(t.code));
         clearSounds();
 
         tapNextArrow();
@@ -211,12 +209,12 @@ TEST_F(PanelTest, TheArrowsTurnEachCategorysPagesToItsOwnPoints) {
 }
 
 TEST_F(PanelTest, ReopeningAfterPagingShowsThePageOneItems) {
-    enter();
-    openCategory(kBlush);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kBlush));
     tapNextArrow();
     settle();
-    openCategory(kLips);
-    openCategory(kBlush);
+    ASSERT_TRUE(openCategory(kLips));
+    ASSERT_TRUE(openCategory(kBlush));
     EXPECT_EQ(scene->page, 0);
     expectTidy(kBlush, 0);
     expectRow(kBlush, 1, 715, kSlots);
@@ -225,8 +223,8 @@ TEST_F(PanelTest, ReopeningAfterPagingShowsThePageOneItems) {
 // Touched again during its exit, an arrow moves the page past 1 (or below 0);
 // no items move until the other arrow brings it back.
 TEST_F(PanelTest, ASecondTouchOfTheLeavingArrowOverrunsThePage) {
-    enter();
-    openCategory(kEyeShadow);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kEyeShadow));
     tapNextArrow();
     tapNextArrow();
     EXPECT_EQ(scene->page, 2);
@@ -256,10 +254,10 @@ TEST_F(PanelTest, ASecondTouchOfTheLeavingArrowOverrunsThePage) {
 // touched while the items are on their way. A new slide replaces the one still
 // running, so every item ends at its slot or its parking point.
 TEST_F(PanelTest, FastArrowTouchesEndEveryItemInPlace) {
-    enter();
+    ASSERT_TRUE(enter());
     for (int code : {kLens, kNecklace, kHair}) {
-        SCOPED_TRACE(category(code).catalogueImage);
-        openCategory(code);
+        SCOPED_TRACE(category(code).family);
+        ASSERT_TRUE(openCategory(code));
         const Turn& t = kTurns[code - 1];
         // Each arrow is touched as soon as it is back on the screen, while
         // the last turn's items are still sliding.
@@ -296,8 +294,8 @@ TEST_F(PanelTest, FastArrowTouchesEndEveryItemInPlace) {
 // The opening's lock-out (0.7 s) ends before its slides (0.8 s): the next
 // category can open while the last one's items are still sliding.
 TEST_F(PanelTest, OpeningAnotherCategoryMidSlideEndsEverythingInPlace) {
-    enter();
-    showToolPage(1);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(showToolPage(1));
     tap(worldCentre(tool(kLens)));
     advance(0.72f);
     ASSERT_TRUE(inputOn());
@@ -317,11 +315,11 @@ TEST_F(PanelTest, OpeningAnotherCategoryMidSlideEndsEverythingInPlace) {
     EXPECT_AT(scene->side_panel, 700, 680);
 
     // A jump ends the slide still running too.
-    showToolPage(2);
+    ASSERT_TRUE(showToolPage(2));
     tap(worldCentre(tool(kHair)));
     advance(0.72f);
     ASSERT_GT(item(kHair, 1)->getPositionX(), 715.5f);
-    showToolPage(1);
+    ASSERT_TRUE(showToolPage(1));
     tap(worldCentre(tool(kLens)));
     settle();
     expectParked(kHair, kHairJumped);

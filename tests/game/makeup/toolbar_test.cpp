@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ToolBarTest, FromPageOneToThreeAndBackRestoresThePageOnePlaces) {
-    enter();
+    ASSERT_TRUE(enter());
     clearSounds();
     tapToolNext();
     EXPECT_EQ(scene->tool_page, 2);
@@ -68,7 +68,7 @@ TEST_F(ToolBarTest, FromPageOneToThreeAndBackRestoresThePageOnePlaces) {
 // edge: a touch there drives the page to 0, and it takes two touches of the
 // next button to reach page 2.
 TEST_F(ToolBarTest, APageZeroTakesAnExtraTouchToLeave) {
-    enter();
+    ASSERT_TRUE(enter());
     clearSounds();
     tap(0, 280);
     EXPECT_EQ(scene->tool_page, 0);
@@ -87,8 +87,8 @@ TEST_F(ToolBarTest, APageZeroTakesAnExtraTouchToLeave) {
 
 // A tool opens its category only while the category is closed.
 TEST_F(ToolBarTest, TheOpenCategorysToolDoesNothing) {
-    enter();
-    openCategory(kLens);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kLens));
     clearSounds();
     tap(worldCentre(tool(kLens)));
     EXPECT_TRUE(effects().empty());

@@ -14,10 +14,10 @@ using namespace makeup_testing;
 class UnlockTest : public MakeupFixture {};
 
 TEST_F(UnlockTest, ALockedLensAsksForAVideoAndItsRewardUnlocksIt) {
-    enter();
+    ASSERT_TRUE(enter());
     frames(1);
     EXPECT_EQ(visibleMarks(), 45);
-    openCategory(kLens);
+    ASSERT_TRUE(openCategory(kLens));
     clearSounds();
     harness().clearLogs();
 
@@ -62,7 +62,7 @@ TEST_F(UnlockTest, OnlyLensUnlocksAreLoggedEveryFrame) {
     store().setBoolForKey("makeuplens[2]", true);
     store().setBoolForKey("makeupneckless[6]", true);
     harness().clearLogs();
-    showMakeup();  // its first frame
+    ASSERT_TRUE(showMakeup());  // its first frame
     EXPECT_FALSE(lockMark(kLens, 10)->isVisible());
     EXPECT_FALSE(lockMark(kNecklace, 6)->isVisible());
     EXPECT_EQ(visibleMarks(), 42);
@@ -83,8 +83,8 @@ TEST_F(UnlockTest, OneRewardAlsoUnlocksTheLastDressUpItemOfTheRun) {
     ASSERT_EQ(Dressup_item_clicked, 4);
     ASSERT_EQ(Dressup_neckless_count, 4);
 
-    showMakeup();
-    openCategory(kEyelash);
+    ASSERT_TRUE(showMakeup());
+    ASSERT_TRUE(openCategory(kEyelash));
     tap(slotPoint(2));
     EXPECT_EQ(Makeup_item_clicked, 2);
     EXPECT_EQ(Makeup_eye_lash_count, 2);
@@ -100,8 +100,8 @@ TEST_F(UnlockTest, OneRewardAlsoUnlocksTheLastDressUpItemOfTheRun) {
 // A touch on another item between the request and the reward moves the
 // counter: the reward goes to that item, here a free one.
 TEST_F(UnlockTest, TheRewardGoesToTheItemTouchedLast) {
-    enter();
-    openCategory(kNecklace);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openCategory(kNecklace));
     tap(slotPoint(2));
     tap(slotPoint(3));
     ASSERT_EQ(wornImage(kNecklace), "Neckless 3_Use.png");

@@ -43,16 +43,17 @@ class SettingPlayareaTest : public GameFixture {
 protected:
     class Setting_Playarea* panel = nullptr;
 
-    void openHost(int z = 5) {
+    [[nodiscard]] ::testing::AssertionResult openHost(int z = 5) {
         launchToMainMenu();
-        nextHost(z);
+        return nextHost(z);
     }
     // Another play area replaces the running one.
-    void nextHost(int z = 5) {
+    [[nodiscard]] ::testing::AssertionResult nextHost(int z = 5) {
         PanelHost::panel_z = z;
         auto* host_layer = show<PanelHost>();
-        ASSERT_NE(host_layer, nullptr);
+        if (!host_layer) return ::testing::AssertionFailure() << "the play area is not running";
         panel = host_layer->panel;
+        return ::testing::AssertionSuccess();
     }
     void expectAt(int tag, float x) {
         SCOPED_TRACE(tag);
@@ -75,7 +76,7 @@ protected:
 class PanelDepth : public SettingPlayareaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PanelDepth, AtRestAllFiveLieUnderTheToggleAndTheToggleSlidesThemRight) {
-    openHost(GetParam());
+    ASSERT_TRUE(openHost(GetParam()));
     EXPECT_EQ(panel->getLocalZOrder(), GetParam());
     EXPECT_EQ(panel->button_count, 5);
     EXPECT_EQ(panel->slide_direction, 3);
@@ -110,7 +111,7 @@ TEST_P(PanelDepth, AtRestAllFiveLieUnderTheToggleAndTheToggleSlidesThemRight) {
 INSTANTIATE_TEST_SUITE_P(DressupAndTheOthers, PanelDepth, ::testing::Values(550, 5));
 
 TEST_F(SettingPlayareaTest, ForOneSecondAfterAPressNoButtonReactsButThePlayAreaDoes) {
-    openHost();
+    ASSERT_TRUE(openHost());
     tap(kToggle);
     advance(0.5f);
     EXPECT_TRUE(locked());
@@ -130,7 +131,7 @@ TEST_F(SettingPlayareaTest, ForOneSecondAfterAPressNoButtonReactsButThePlayAreaD
 }
 
 TEST_F(SettingPlayareaTest, TheMenuButtonPulsesAndLeadsToTheLevelScreenHalfASecondLater) {
-    openHost();
+    ASSERT_TRUE(openHost());
     slideOpen();
     eng::Node* menuButton = panel->panel_items[2];
     tap(kOpenX[2], 960);
@@ -145,7 +146,7 @@ TEST_F(SettingPlayareaTest, TheMenuButtonPulsesAndLeadsToTheLevelScreenHalfASeco
 }
 
 TEST_F(SettingPlayareaTest, TheSoundSwitchTurnsBothVolumesOffAndTheNextPanelFollows) {
-    openHost();
+    ASSERT_TRUE(openHost());
     slideOpen();
     tap(kOpenX[3], 960);
     EXPECT_FALSE(is_music_on);
@@ -157,7 +158,7 @@ TEST_F(SettingPlayareaTest, TheSoundSwitchTurnsBothVolumesOffAndTheNextPanelFoll
 
     // The next play area's panel starts off and applies it again.
     harness().audio().clear();
-    nextHost();
+    ASSERT_TRUE(nextHost());
     EXPECT_EQ(soundImage(), "Sound-Off.png");
     const std::vector<std::string> events = harness().audio().events();
     EXPECT_NE(std::find(events.begin(), events.end(), "volume effects 0"), events.end());
@@ -179,7 +180,7 @@ TEST_F(SettingPlayareaTest, ShareAndMoreGamesPulseAndAskTheHost) {
         const char* javaName;
         const char* line;  // "" when none
     };
-    openHost();
+    ASSERT_TRUE(openHost());
     slideOpen();
     for (const Press& p : {Press{4, "shareApp", ""}, Press{5, "moreGames", "More_games"}}) {
         SCOPED_TRACE(p.javaName);
@@ -197,7 +198,7 @@ TEST_F(SettingPlayareaTest, ShareAndMoreGamesPulseAndAskTheHost) {
 }
 
 TEST_F(SettingPlayareaTest, TheSpaScenesCallOpensThePanelAndTheGlobalDiesWithIt) {
-    openHost();
+    ASSERT_TRUE(openHost());
     ::Setting_Playarea = panel;
     ::Setting_Playarea->panel_clicked(::Setting_Playarea->panel_items[1]);
     EXPECT_TRUE(panel->panel_open);

@@ -26,12 +26,13 @@ protected:
     HelloWorld* menu = nullptr;
     Baby_setting_panel* panel = nullptr;
 
-    void openMenu() {
+    [[nodiscard]] ::testing::AssertionResult openMenu() {
         launchToMainMenu();
         menu = running<HelloWorld>();
-        ASSERT_NE(menu, nullptr);
+        if (!menu) return ::testing::AssertionFailure() << "the main menu is not running";
         panel = panelOf(menu);
-        ASSERT_NE(panel, nullptr);
+        if (!panel) return ::testing::AssertionFailure() << "the menu has no settings panel";
+        return ::testing::AssertionSuccess();
     }
     static Baby_setting_panel* panelOf(HelloWorld* m) {
         const auto panels = childrenOf<Baby_setting_panel>(m);
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(SettingsPanelTest, AtRestAllFiveButtonsLieUnderTheToggle) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     EXPECT_EQ(panel->getLocalZOrder(), 5);
     EXPECT_EQ(panel->button_count, 5);
     EXPECT_EQ(panel->slide_direction, 2);
@@ -69,7 +70,7 @@ TEST_F(SettingsPanelTest, AtRestAllFiveButtonsLieUnderTheToggle) {
 }
 
 TEST_F(SettingsPanelTest, ToggleSlidesTheButtonsUpWithAnOvershootAndBack) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     tap(kToggle);
     EXPECT_EQ(effects(), std::vector<std::string>{"tap_sound.mp3"});
     EXPECT_TRUE(panel->panel_open);
@@ -91,7 +92,7 @@ TEST_F(SettingsPanelTest, ToggleSlidesTheButtonsUpWithAnOvershootAndBack) {
 }
 
 TEST_F(SettingsPanelTest, ForOneSecondAfterAPressNoButtonReacts) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     tap(kToggle);
     advance(0.5f);
     for (int tag = 1; tag <= 5; ++tag)
@@ -111,7 +112,7 @@ TEST_F(SettingsPanelTest, ForOneSecondAfterAPressNoButtonReacts) {
 }
 
 TEST_F(SettingsPanelTest, ATogglePressedMidSlideStillEndsAtTheClosedPlaces) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     tap(kToggle);
     advance(1.0f);
     tap(kToggle);
@@ -127,7 +128,7 @@ TEST_F(SettingsPanelTest, RateSharesAndMoreGamesAskTheHost) {
         const char* line;  // "" when none
         size_t taps;       // "tap_sound.mp3" plays
     };
-    openMenu();
+    ASSERT_TRUE(openMenu());
     slideOpen();
     for (const Press& p : {Press{2, "rateUs", "RATE US", 1}, Press{4, "shareApp", "", 2},
                            Press{5, "moreGames", "More_games", 1}}) {
@@ -147,7 +148,7 @@ TEST_F(SettingsPanelTest, RateSharesAndMoreGamesAskTheHost) {
 }
 
 TEST_F(SettingsPanelTest, RateButtonPulsesDownUpAndSettles) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     slideOpen();
     eng::Node* rate = panel->panel_items[2];
     tap(700, kOpenY[2]);
@@ -160,7 +161,7 @@ TEST_F(SettingsPanelTest, RateButtonPulsesDownUpAndSettles) {
 }
 
 TEST_F(SettingsPanelTest, TheSoundSwitchCarriesOverToTheNextPanel) {
-    openMenu();
+    ASSERT_TRUE(openMenu());
     slideOpen();
     tap(700, kOpenY[3]);
     EXPECT_FALSE(is_music_on);

@@ -11,7 +11,7 @@ namespace {
 class BlemishTest : public SpaFixture {};
 
 TEST_F(BlemishTest, TheStripComesOffThreeSecondsAfterItFirstStuckWhateverThePlayerDoes) {
-    enterAt(SpaStep::Blackhead);
+    ASSERT_TRUE(enterAt(SpaStep::Blackhead));
     player->takeTool(spa->blackhead_button);
     player->press(spa->blackhead_tool);
     player->stopWhen([this] { return spa->blackhead_held == 0; });
@@ -55,7 +55,7 @@ TEST_F(BlemishTest, TheStripComesOffThreeSecondsAfterItFirstStuckWhateverThePlay
 }
 
 TEST_F(BlemishTest, OnlyTheFirstPimpleUnderTheRemoverIsTreatedInAMove) {
-    enterAt(SpaStep::Pimple);
+    ASSERT_TRUE(enterAt(SpaStep::Pimple));
     // No two pimples of the face lie close enough; put pimple 3 beside 1.
     const eng::Vec2 first = spa->pimples[1]->getPosition();
     spa->pimples[3]->setPosition(first + eng::Vec2(30, 0));
@@ -75,7 +75,7 @@ TEST_F(BlemishTest, OnlyTheFirstPimpleUnderTheRemoverIsTreatedInAMove) {
 }
 
 TEST_F(BlemishTest, WigglingOverAPluckedHairPuffsOnEveryMoveAndThePuffsFadeAway) {
-    enterAt(SpaStep::Tweezers);
+    ASSERT_TRUE(enterAt(SpaStep::Tweezers));
     player->takeTool(spa->tweezers_button);
     player->press(spa->tweezers_tool);
     const eng::Vec2 hair = spa->brow_hair_left_1->getPosition();

@@ -16,14 +16,14 @@ protected:
 };
 
 TEST_F(HandOverTest, ARestartedGuardEndsOnItsOwnTime) {
-    enterAt(SpaStep::Pimple);
+    ASSERT_TRUE(enterAt(SpaStep::Pimple));
     pendReenable(30.f);
     ASSERT_TRUE(player->playStep(SpaStep::Pimple));
     expectGuard(1.0f);
 }
 
 TEST_F(HandOverTest, AKeptGuardLeavesThePendingReenableWhereItWas) {
-    enterAt(SpaStep::Towel1);
+    ASSERT_TRUE(enterAt(SpaStep::Towel1));
     player->takeFor(SpaStep::Towel1);
     pendReenable(4.f);
     const double pended = harness().time();
@@ -37,7 +37,7 @@ TEST_F(HandOverTest, AKeptGuardLeavesThePendingReenableWhereItWas) {
 }
 
 TEST_F(HandOverTest, APanelOpenedBeforeTheEndIsSlidShutByIt) {
-    enterAt(SpaStep::Towel4);
+    ASSERT_TRUE(enterAt(SpaStep::Towel4));
     player->tapAt({60, 960});  // the panel's toggle
     ASSERT_NE(::Setting_Playarea, nullptr);
     ASSERT_TRUE(::Setting_Playarea->panel_open);

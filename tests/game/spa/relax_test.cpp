@@ -9,7 +9,7 @@ namespace {
 class RelaxTest : public SpaFixture {};
 
 TEST_F(RelaxTest, EachSliceIsTakenByAnyTouchAndSticksOnlyOnItsOwnEye) {
-    enterAt(SpaStep::Cucumber);
+    ASSERT_TRUE(enterAt(SpaStep::Cucumber));
     ASSERT_EQ(spa->cucumber_state, 1);
     EXPECT_TRUE(pulsing(spa->plate_cucumber_1));
     player->tapAt(kFaceSpot);  // on the character
@@ -61,7 +61,7 @@ TEST_F(RelaxTest, EachSliceIsTakenByAnyTouchAndSticksOnlyOnItsOwnEye) {
 }
 
 TEST_F(RelaxTest, TheSteamerTakesTwoSecondsAndLeavesInputOn) {
-    enterAt(SpaStep::Steamer);
+    ASSERT_TRUE(enterAt(SpaStep::Steamer));
     player->takeTool(spa->steamer_button);
     const size_t mark = audioMark();
     player->press(spa->steamer_tool);
@@ -82,7 +82,7 @@ TEST_F(RelaxTest, TheSteamerTakesTwoSecondsAndLeavesInputOn) {
 }
 
 TEST_F(RelaxTest, DropsStartedByAnEarlyLiftAppearButTheNextDragEndsTheStep) {
-    enterAt(SpaStep::Steamer);
+    ASSERT_TRUE(enterAt(SpaStep::Steamer));
     player->takeTool(spa->steamer_button);
     player->press(spa->steamer_tool);
     player->wiggle({630, 512}, 3);

@@ -110,13 +110,15 @@ protected:
 
     // Holds the tool, moves it a little (clear of anything it works on) and
     // lets go.
-    void letGoEarly(const Release& r) {
+    [[nodiscard]] ::testing::AssertionResult letGoEarly(const Release& r) {
         eng::Sprite* tool = spa->*r.tool;
         player->press(tool);
-        ASSERT_EQ(spa->*r.held, 1);
+        if (spa->*r.held != 1) return ::testing::AssertionFailure() << "the tool is not held";
         player->sweep(player->finger() + eng::Vec2(8, -8), 3);
         const eng::Vec2 letGo = tool->getPosition();
-        ASSERT_EQ(letGo, player->finger());
+        if (letGo != player->finger()) {
+            return ::testing::AssertionFailure() << "the tool does not follow the finger";
+        }
         const bool strip = r.step == SpaStep::Blackhead;
         if (strip) spa->closed_eyes->setVisible(true);  // the strip leaves them as they are
         const size_t mark = audioMark();
@@ -161,11 +163,12 @@ protected:
         if (r.beside == Beside::SteamFlung)
             expectAt(carriedBy(r.step), letGo + eng::Vec2(-400000, 40));
         advance(0.5f);
+        return ::testing::AssertionSuccess();
     }
 };
 
 TEST_F(EarlyReleaseTest, EveryToolGoesBackToItsRestAndTheNextDragStartsItsSoundAgain) {
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     const Release* r = std::begin(kReleases);
     for (int s = 1; s <= kSpaStepCount; ++s) {
         const auto step = static_cast<SpaStep>(s);
@@ -175,13 +178,13 @@ TEST_F(EarlyReleaseTest, EveryToolGoesBackToItsRestAndTheNextDragStartsItsSoundA
                                       std::pair{&S::cucumber2_tool, kRightEye}}) {
                 player->tapAt(kAnywhere);
                 advance(kFlyIn);
-                letGoEarly(*r++);
+                ASSERT_TRUE(letGoEarly(*r++));
                 player->laySlice(slice, eye);
             }
             ASSERT_TRUE(player->waitUntil([this] { return spa->cucumber2_held == 4; }, 3.1f));
         } else {
             player->takeFor(step);
-            letGoEarly(*r);
+            ASSERT_TRUE(letGoEarly(*r));
             const size_t mark = audioMark();
             ASSERT_TRUE(player->workStep(step));
             if (r->loop) {

@@ -79,7 +79,7 @@ TEST_F(SpaSceneTest, StartsWithOnlyTheSoapOnOfferEvenWhenEnteredWithInputOff) {
 }
 
 TEST_F(SpaSceneTest, OnlyTheOfferedButtonTakesItsToolAndOnlyOnce) {
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     player->tapOn(spa->shower1_button);    // a later step
     player->tapOn(spa->blackhead_button);  // off screen, in the next group
     frames(1);
@@ -103,7 +103,7 @@ TEST_F(SpaSceneTest, OnlyTheOfferedButtonTakesItsToolAndOnlyOnce) {
 }
 
 TEST_F(SpaSceneTest, TheFlyInOfAShowerBringsItsMarkerAndSprayAlong) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     player->tapOn(spa->shower1_button);
     advance(1.05f);
     expectAt(spa->shower1_tool, {630, 512});
@@ -117,7 +117,7 @@ TEST_F(SpaSceneTest, TheFlyInOfAShowerBringsItsMarkerAndSprayAlong) {
 }
 
 TEST_F(SpaSceneTest, TheBackKeyLeadsToTheLevelScreenExceptDuringAGuard) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     ASSERT_TRUE(player->playStep(SpaStep::Shower1));
     back();  // the shower's guard holds every key
     frames(2);
@@ -132,7 +132,7 @@ TEST_F(SpaSceneTest, TheBackKeyLeadsToTheLevelScreenExceptDuringAGuard) {
 
 TEST_F(SpaSceneTest, WithTheBannerShownTouchesAreTestedThirtyUnitsLower) {
     host.setScaleLevel(0.9f);
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     frames(4);  // asked, answered, scaled
     ASSERT_EQ(scale_view, 0.9f);
     EXPECT_FLOAT_EQ(spa->getScaleY(), 0.9f);

@@ -21,18 +21,24 @@ protected:
     S* spa = nullptr;
     std::unique_ptr<SpaPlayer> player;
 
-    void enterSpa() {
+    [[nodiscard]] ::testing::AssertionResult enterSpa() {
         launch();
         eng::Director::getInstance()->replaceScene(S::createScene());
         frames(1);
         spa = running<S>();
-        ASSERT_NE(spa, nullptr);
+        if (!spa) return ::testing::AssertionFailure() << "the spa is not running";
         player = std::make_unique<SpaPlayer>(harness(), spa);
+        return ::testing::AssertionSuccess();
     }
     // Enters and plays every step before `step` to its end.
-    void enterAt(SpaStep step) {
-        enterSpa();
-        ASSERT_TRUE(player->playUpTo(step));
+    [[nodiscard]] ::testing::AssertionResult enterAt(SpaStep step) {
+        ::testing::AssertionResult entered = enterSpa();
+        if (!entered) return entered;
+        if (!player->playUpTo(step)) {
+            return ::testing::AssertionFailure()
+                   << "the steps before " << int(step) << " do not end";
+        }
+        return entered;
     }
 
     // Audio events ("effect x.mp3", "stop-effects", ...) from a mark on.

@@ -12,7 +12,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
-#include "game/spa/spa_layout_table.h"
 #include "game/spa/spa_screen_playarea.h"
 #include "game/spa/spa_step_table.h"
 #include "tests/game/support/input_switch.h"
@@ -34,6 +33,31 @@ inline constexpr eng::Vec2 kLeftEye{279.171753f, 616.82782f};
 inline constexpr eng::Vec2 kRightEye{474.850372f, 616.82782f};
 // Below the face, above the strip: nothing there takes a touch.
 inline constexpr eng::Vec2 kAnywhere{384, 300};
+// Where the pimples and the water drops lie on the face, entries 1 to 6 and
+// 1 to 10; written out here, not read from the scene's layout table, so a
+// wrong entry there does not move the touches with it.
+inline constexpr eng::Vec2 kPimplePoints[7] = {
+    {},
+    {253.214417f, 550.714722f},
+    {296.14389f, 440.831116f},
+    {496.814331f, 550.729431f},
+    {436.912689f, 445.904907f},
+    {392.984833f, 590.673706f},
+    {407.960205f, 740.414612f},
+};
+inline constexpr eng::Vec2 kDropPoints[11] = {
+    {},
+    {318.107819f, 708.513f},
+    {383.999573f, 705.517883f},
+    {454.883179f, 714.503174f},
+    {505.79953f, 504.847534f},
+    {463.868408f, 436.958984f},
+    {330.088135f, 409.004913f},
+    {270.186523f, 464.913086f},
+    {299.138977f, 532.801575f},
+    {381.004486f, 530.804871f},
+    {377.011047f, 626.647461f},
+};
 inline constexpr float kFlyIn = 1.05f;
 // The longest guard (1.0 s) and the scroll (0.5 s + 1.0 s) are over.
 inline constexpr float kSettle = 1.6f;
@@ -192,7 +216,7 @@ public:
             case SpaStep::Pimple:
                 press(spa_->*o.tool);
                 for (int i = 1; i <= 6; ++i)
-                    sweep(spa_layout::kPimples[i] + kPimpleReach, 6);
+                    sweep(kPimplePoints[i] + kPimpleReach, 6);
                 sweep(kPimpleRest, 6);
                 wiggle(kPimpleRest, 70);
                 break;
@@ -222,7 +246,7 @@ public:
     }
     void dryDrops() {
         for (int i = 1; i <= 10; ++i)
-            sweep(spa_layout::kWaterDrops[i], 4);
+            sweep(kDropPoints[i], 4);
         sweep(kDryRest, 4);
     }
     // Takes the slice on offer with a touch anywhere, unless it is out

@@ -172,7 +172,7 @@ void TreatmentTest::expectEndState(SpaStep step) {
 }
 
 TEST_F(TreatmentTest, PlayedByTouchFromSoapToTheLastTowel) {
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     int towelsDone = 0;
     for (const HandOver& h : kHandOvers) {
         SCOPED_TRACE(static_cast<int>(h.step));

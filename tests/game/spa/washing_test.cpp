@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(WashingTest, TheSoapNeedsOneHundredAndTwentyMovesAndKeepsWhatItHasAcrossDrags) {
-    enterSpa();
+    ASSERT_TRUE(enterSpa());
     player->takeTool(spa->soap_button_1);
     const size_t mark = audioMark();
 
@@ -61,7 +61,7 @@ TEST_F(WashingTest, TheSoapNeedsOneHundredAndTwentyMovesAndKeepsWhatItHasAcrossD
 }
 
 TEST_F(WashingTest, AShowerClearsItsLayerAtTheHundredAndThirdMoveAndShowsEveryDrop) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     player->takeTool(spa->shower1_button);
     const size_t mark = audioMark();
     player->press(spa->shower1_tool);
@@ -81,11 +81,11 @@ TEST_F(WashingTest, AShowerClearsItsLayerAtTheHundredAndThirdMoveAndShowsEveryDr
 }
 
 TEST_F(WashingTest, DropsShownAllOverDoNotEndAShowerWhileItsLayerIsThere) {
-    enterAt(SpaStep::Shower1);
+    ASSERT_TRUE(enterAt(SpaStep::Shower1));
     player->takeTool(spa->shower1_button);
     player->press(spa->shower1_tool);
     for (int i = 1; i <= 10; ++i)
-        player->sweep(spa_layout::kWaterDrops[i], 3);
+        player->sweep(kDropPoints[i], 3);
     player->sweep({720, 200}, 3);  // off the face: the marker misses the lather
     const int opacity = spa->soap_lather->getOpacity();
     player->wiggle({720, 200}, 30);
@@ -99,11 +99,11 @@ TEST_F(WashingTest, DropsShownAllOverDoNotEndAShowerWhileItsLayerIsThere) {
 }
 
 TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
-    enterAt(SpaStep::Towel1);
+    ASSERT_TRUE(enterAt(SpaStep::Towel1));
     player->takeTool(spa->towel1_button);
     player->press(spa->towel1_tool);
     player->dryDrops();
-    player->sweep(spa_layout::kWaterDrops[10], 4);
+    player->sweep(kDropPoints[10], 4);
     // Rubbing on the last drop: each move ends the step exactly when every
     // drop had arrived at 0 before it.
     bool ended = false;
@@ -111,7 +111,7 @@ TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
     for (; moves < 60 && !ended; ++moves) {
         frames(1);
         const bool allDryBefore = dropsAt(0.f) == 10;
-        harness().touchMove(spa_layout::kWaterDrops[10] + eng::Vec2(moves % 2, 0));
+        harness().touchMove(kDropPoints[10] + eng::Vec2(moves % 2, 0));
         ended = spa->towel1_held == 2;
         EXPECT_EQ(ended, allDryBefore) << "move " << moves;
     }
@@ -120,7 +120,7 @@ TEST_F(WashingTest, ATowelEndsOnTheFirstMoveAfterTheLastDropHasShrunkAway) {
 }
 
 TEST_F(WashingTest, TheLastTowelEndsTheTreatmentWithTheCheerAndThePanel) {
-    enterAt(SpaStep::Towel4);
+    ASSERT_TRUE(enterAt(SpaStep::Towel4));
     ASSERT_TRUE(player->playStep(SpaStep::Towel4));
     EXPECT_EQ(audioSince(audioMark() - 4),
               (std::vector<std::string>{"stop-effects", "effect nice1.mp3",

@@ -4,8 +4,10 @@
 // code (open flags, worn sprites, lock marks), the page arrows, the cheer and
 // the end of a rewarded video.
 //
-//   class DressupFixture
-//       : public CatalogueFixture<Dressup_playarea, kDressupCategories> { ... };
+//   class DressupFixture : public CatalogueFixture<Dressup_playarea, kDressupNodes> { ... };
+//
+// The nodes of each category are found through the test's own table, not the
+// game's category table: a wrong row there must not move the tests with it.
 
 #include <initializer_list>
 #include <iterator>
@@ -23,12 +25,14 @@
 
 namespace testing_support {
 
-// `Categories` is the scene's category table, entry k holding code k + 1.
-template <class Scene, const auto& Categories>
+// `Nodes` holds, for category code k in entry k - 1, the scene's members
+// `open`, `worn` and `locks` of that category, its counter `count` and the
+// `family` of its unlock keys.
+template <class Scene, const auto& Nodes>
 class CatalogueFixture : public GameFixture {
 protected:
-    using Category = std::remove_cvref_t<decltype(Categories[0])>;
-    static constexpr int kCategoryCount = int(std::size(Categories));
+    using Category = std::remove_cvref_t<decltype(Nodes[0])>;
+    static constexpr int kCategoryCount = int(std::size(Nodes));
 
     Scene* scene = nullptr;
 
@@ -39,12 +43,17 @@ protected:
             store().setBoolForKey(key, true);
     }
     // Shows a new scene in the running app.
-    void showScene() {
+    [[nodiscard]] ::testing::AssertionResult showScene() {
         scene = show<Scene>();
-        ASSERT_NE(scene, nullptr);
+        if (!scene) return ::testing::AssertionFailure() << "the scene is not running";
+        return ::testing::AssertionSuccess();
     }
 
-    static const Category& category(int code) { return Categories[code - 1]; }
+    static const Category& category(int code) { return Nodes[code - 1]; }
+    // The category's unlock key of item `number`, as "dress[4]".
+    static std::string unlockKey(int code, int number) {
+        return std::string(category(code).family) + "[" + std::to_string(number) + "]";
+    }
     eng::Sprite* lockMark(int code, int number) const {
         return (scene->*category(code).locks)[number];
     }

@@ -23,21 +23,10 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
-    harness_.reset();
     host::setCurrentHost(nullptr);
     resetSharedState();
     std::error_code ignored;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
-}
-
-void GameFixture::startHarness() {
-    options.dataDir = dataDir_;
-    harness_ = std::make_unique<eng::Harness>(options);
-}
-
-eng::Harness& GameFixture::harness() {
-    if (!harness_) startHarness();
-    return *harness_;
 }
 
 eng::KeyValueStore& GameFixture::store() {
@@ -56,10 +45,10 @@ void GameFixture::launchToMainMenu() {
 }
 
 void GameFixture::relaunch() {
-    harness_.reset();
+    endHarness();
     resetSharedState();
     host.clearCalls();
-    startHarness();
+    options.dataDir = dataDir_;
     launch();
 }
 

@@ -16,9 +16,15 @@
 // Every test starts from a fresh process's state: the game's globals are put
 // back to their launch values, the store folder is empty, the host has no
 // calls. The harness is made on first use (harness(), store(), launch()), so
-// set `options` before that. relaunch() starts the app again on the same
-// stored data, as the next run of the app would. QUORIMBEL_HARNESS_LOG=1 in
-// the environment echoes the game's log lines to stderr.
+// set `options` before that; it ends before the fixture's members do.
+// relaunch() starts the app again on the same stored data, as the next run
+// of the app would. QUORIMBEL_HARNESS_LOG=1 in the environment echoes the
+// game's log lines to stderr.
+//
+// A helper that a test cannot go on without (entering a screen, opening a
+// panel) returns a [[nodiscard]] ::testing::AssertionResult, and the test
+// asserts it: ASSERT_TRUE(openLevel()). No void helper uses ASSERT_*: its
+// return would leave only the helper, and the test would run on.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +35,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/support/harness_fixture.h"
 #include "tests/game/support/recording_host.h"
 
 namespace eng {
@@ -38,14 +45,14 @@ class Scene;
 
 namespace testing_support {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public eng::testing::HarnessFixture {
 protected:
     GameFixture();
     ~GameFixture() override;
 
-    // Harness options for the next launch (language, frame size, assets...).
-    // dataDir is the fixture's own folder, kept across relaunch().
-    eng::Harness::Options options;
+    // `options` (the harness's, for the next launch: language, frame size,
+    // assets...) has dataDir set to the fixture's own folder, kept across
+    // relaunch().
     RecordingHost host;
 
     // The store the game will use; set keys up before launch, read them after.
@@ -57,7 +64,6 @@ protected:
     // Ends this run and starts the next one on the same stored data.
     void relaunch();
 
-    eng::Harness& harness();
     void advance(float seconds) { harness().advance(seconds); }
     void frames(int n) { harness().frames(n); }
     void tap(float x, float y) { harness().tap({x, y}); }
@@ -96,11 +102,9 @@ protected:
     static eng::Vec2 worldCentre(const eng::Node* node);
 
 private:
-    void startHarness();
     void replaceScene(eng::Scene* scene);
 
     std::string dataDir_;
-    std::unique_ptr<eng::Harness> harness_;
 };
 
 }  // namespace testing_support

@@ -14,7 +14,7 @@ using namespace dressup_testing;
 class BubblesTest : public DressupFixture {};
 
 TEST_F(BubblesTest, BubblesRiseOnTheWardrobesLanesAndNeverPileUp) {
-    enter();
+    ASSERT_TRUE(enter());
     std::set<float> starts;
     int spawned = 0;
     for (int second = 0; second < 120; ++second) {
@@ -42,7 +42,7 @@ TEST_F(BubblesTest, BubblesRiseOnTheWardrobesLanesAndNeverPileUp) {
 }
 
 TEST_F(BubblesTest, OverlappingBubblesPopTogetherNewestFirst) {
-    enter();
+    ASSERT_TRUE(enter());
     advance(1.f);
     const std::vector<int> tags = scene->bubble_field.liveTags();
     ASSERT_GE(tags.size(), 2u);
@@ -61,7 +61,7 @@ TEST_F(BubblesTest, OverlappingBubblesPopTogetherNewestFirst) {
 }
 
 TEST_F(BubblesTest, CheersThatAreOverLeaveTheScene) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     for (int n : {1, 3, 5}) {
         tap(slotOf(n));

@@ -1,5 +1,6 @@
-// Choosing a free item: the press pulse, the new look, the random cheer and
-// the rest that follows; and the touches that choose more than one thing.
+// Choosing items beyond what both catalogues do alike (tests/game/catalogue):
+// the worn image's canvas, the touches that choose more than one thing, and
+// a bubble over an item.
 
 #include <unistd.h>
 
@@ -16,61 +17,6 @@ namespace {
 using namespace dressup_testing;
 
 class ChoiceTest : public DressupFixture {};
-
-struct Choice {
-    int code;
-    const char* worn;
-    float pressScale;
-    float pressedScale;
-};
-const Choice kChoices[] = {
-    {kTop, "Top 3_Use.png", 0.5f, 0.6f},
-    {kEarrings, "Dressupearings 3_Use.png", 0.5f, 0.6f},
-    {kHair, "DressupHair 3_Use.png", 0.5f, 0.6f},
-    {kNecklace, "DressupNecklace 3_Use.png", 0.5f, 0.6f},
-    {kBracelet, "Braclate 3_Use.png", 0.5f, 0.6f},
-    {kProp, "Prop 3_Use.png", 0.5f, 0.6f},
-    {kTail, "Tail 3_Use.png", 0.4f, 0.5f},
-};
-
-TEST_F(ChoiceTest, AFreeItemIsWornAtOnceWithItsPulseSoundCheerAndRest) {
-    launch();
-    for (const Choice& c : kChoices) {
-        SCOPED_TRACE(c.worn);
-        showWardrobe();
-        advance(0.6f);
-        openCategory(c.code);
-        harness().clearLogs();
-        clearSounds();
-
-        tap(slotOf(3));
-        EXPECT_EQ(Dressup_item_clicked, c.code);
-        EXPECT_EQ(*category(c.code).unlock.count, 3);
-        EXPECT_EQ(wornImage(c.code), c.worn);
-        EXPECT_EQ(logged("Main sidepanel_hair"), c.code == kHair);
-        const std::vector<std::string> lines = cheers();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(sounds(), (std::vector<std::string>{"texture_change.mp3", cheerSound(lines[0])}));
-
-        // The cheer bursts where the worn sprite stands, over her.
-        ASSERT_NE(scene->cheer_particle, nullptr);
-        EXPECT_EQ(scene->cheer_particle->getParent(), scene);
-        EXPECT_EQ(scene->cheer_particle->getLocalZOrder(), 25);
-        EXPECT_EQ(scene->cheer_x, int(worn(c.code)->getPositionX()));
-        EXPECT_EQ(scene->cheer_y, int(worn(c.code)->getPositionY()));
-        EXPECT_FLOAT_EQ(scene->cheer_particle->getPositionX(), float(scene->cheer_x));
-
-        EXPECT_FALSE(inputOn());
-        advance(0.2f);  // the tap's own frame is a frame into it
-        EXPECT_NEAR(item(c.code, 3)->getScaleX(), c.pressScale, 0.01f);
-        advance(0.2f);
-        EXPECT_NEAR(item(c.code, 3)->getScaleX(), c.pressedScale, 1e-4);
-        advance(0.55f);
-        EXPECT_FALSE(inputOn());
-        advance(0.1f);
-        EXPECT_TRUE(inputOn());
-    }
-}
 
 // Every worn image of a category is shown on the canvas of the first one. The
 // stand-in for Top 3 here is another size, which a full image swap would show.
@@ -98,7 +44,7 @@ protected:
 };
 
 TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
-    enter();
+    ASSERT_TRUE(enter());
     const eng::Size itemOne = worn(kTop)->getContentSize();
     const eng::Vec2 at = worn(kTop)->getPosition();
     openCategory(kTop);
@@ -117,7 +63,7 @@ TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
 // During a page flip a slot holds the outgoing and the incoming item; one touch
 // chooses both, in item order, so the higher one is worn.
 TEST_F(ChoiceTest, APageFlipTouchChoosesBothItemsOfTheSlotInItemOrder) {
-    enter({"dress[6]"});
+    ASSERT_TRUE(enter({"dress[6]"}));
     openCategory(kTop);
     tapNextArrow();
     advance(0.75f);
@@ -136,7 +82,7 @@ TEST_F(ChoiceTest, APageFlipTouchChoosesBothItemsOfTheSlotInItemOrder) {
 }
 
 TEST_F(ChoiceTest, ABubbleOverAnItemPopsWhileTheItemIsChosen) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     ASSERT_FALSE(scene->bubble_field.liveTags().empty());
     const int tag = scene->bubble_field.liveTags().back();

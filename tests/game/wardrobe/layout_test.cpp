@@ -53,7 +53,7 @@ const eng::Vec2 kSlotCentres[] = {{715, 755}, {715, 650}, {715, 530}, {715, 400}
 
 TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
     launch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_TRUE(logged("Main Dressup"));
     EXPECT_TRUE(logged("Main panel"));
     EXPECT_FLOAT_EQ(scene->getAnchorPoint().y, 1.f);
@@ -85,9 +85,9 @@ TEST_F(LayoutTest, SheStartsInItemOneOfEveryCategoryWithTheButtonsFlyingIn) {
     expectAt(scene->prev_arrow, {1500, 905});
 }
 
-TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEvenOnes) {
-    enter();
-    int marks = 0;
+// The lock marks are tested with the makeup table's, in tests/game/catalogue.
+TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZero) {
+    ASSERT_TRUE(enter());
     for (int code = 1; code <= 7; ++code) {
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "category " << code << " item " << n);
@@ -97,30 +97,15 @@ TEST_F(LayoutTest, EveryItemWaitsInItsSlotAtScaleZeroAndAFreshInstallLocksTheEve
             EXPECT_EQ(it->getLocalZOrder(), 10);
             EXPECT_EQ(it->getScaleX(), 0.f);
             expectAt(it, kSlotCentres[(n - 1) % 5]);
-            eng::Sprite* mark = lockMark(code, n);
-            if (n % 2) {
-                EXPECT_EQ(mark, nullptr);
-                continue;
-            }
-            ASSERT_NE(mark, nullptr);
-            ++marks;
-            EXPECT_EQ(mark->imageFile(), "getitem_free_1.png");
-            EXPECT_EQ(mark->getParent(), it);
-            EXPECT_EQ(mark->getLocalZOrder(), 10);
-            EXPECT_TRUE(mark->isVisible());
-            EXPECT_FLOAT_EQ(mark->getScaleX(), 1.f);
-            const float y = code == kHair ? 50 : code >= kProp ? 70 : 30;
-            expectAt(mark, {40, y});
         }
     }
-    EXPECT_EQ(marks, 35);
     EXPECT_EQ(item(kTop, 1)->imageFile(), "Top 1_Penal.png");
     EXPECT_EQ(item(kNecklace, 10)->imageFile(), "Dressupnecklace 10_Penal.png");
 }
 
 TEST_F(LayoutTest, ButtonsAreHitWhereTheyAreDuringTheirFlyIn) {
     launch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     // Where the Top button will stop, before it is there: nothing opens.
     tap(70, 820);
     EXPECT_EQ(openFlag(kTop), 0);
@@ -136,7 +121,7 @@ TEST_F(LayoutTest, ButtonsAreHitWhereTheyAreDuringTheirFlyIn) {
 }
 
 TEST_F(LayoutTest, TheVideoButtonAsksForAVideoAndRestsInputWhileItKeepsPulsing) {
-    enter();
+    ASSERT_TRUE(enter());
     ASSERT_NE(scene->video_menu, nullptr);
     expectAt(scene->video_menu, {200, 820});
     EXPECT_EQ(scene->video_menu->getLocalZOrder(), 100);
@@ -162,7 +147,7 @@ TEST_F(LayoutTest, TheVideoButtonAsksForAVideoAndRestsInputWhileItKeepsPulsing) 
 }
 
 TEST_F(LayoutTest, TheSettingsPanelLiesOnTopOfEverything) {
-    enter();
+    ASSERT_TRUE(enter());
     const auto panels = childrenOf<class Setting_Playarea>(scene);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->getLocalZOrder(), 550);
@@ -171,7 +156,7 @@ TEST_F(LayoutTest, TheSettingsPanelLiesOnTopOfEverything) {
 }
 
 TEST_F(LayoutTest, TheBackKeyLeavesForTheLevelScreen) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     back();
     frames(1);

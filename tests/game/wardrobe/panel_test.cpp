@@ -51,7 +51,7 @@ TEST_F(PanelTest, EachButtonOpensItsCategoryOnTheFirstPage) {
     launch();
     for (const Opening& o : kOpenings) {
         SCOPED_TRACE(o.code);
-        showWardrobe();
+        ASSERT_TRUE(showWardrobe());
         advance(0.6f);
         harness().clearLogs();
         clearSounds();
@@ -79,7 +79,7 @@ TEST_F(PanelTest, EachButtonOpensItsCategoryOnTheFirstPage) {
 }
 
 TEST_F(PanelTest, PropItemsOpenAtSevenTenthsButPageInAtSixTenths) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kProp);
     expectPage(kProp, 0, 0.7f);
     clearSounds();
@@ -104,7 +104,7 @@ TEST_F(PanelTest, PropItemsOpenAtSevenTenthsButPageInAtSixTenths) {
 }
 
 TEST_F(PanelTest, OpeningACategoryHidesAnotherWhateverItsItemsWereDoing) {
-    enter();
+    ASSERT_TRUE(enter());
     tap(worldCentre(button(kTop)));
     advance(1.0f);  // the Top items are still growing
     ASSERT_GT(item(kTop, 1)->getScaleX(), 0.f);
@@ -120,7 +120,7 @@ TEST_F(PanelTest, OpeningACategoryHidesAnotherWhateverItsItemsWereDoing) {
 }
 
 TEST_F(PanelTest, ReopeningACategoryAfterPagingShowsItsFirstPage) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     tapNextArrow();
     advance(1.0f);
@@ -134,7 +134,7 @@ TEST_F(PanelTest, ReopeningACategoryAfterPagingShowsItsFirstPage) {
 // The arrows can be hit during their exit. A second touch pushes the page past
 // its range, and only the other arrow brings it back.
 TEST_F(PanelTest, ADoubleTouchOnAnArrowDrivesThePageToTwoAndBack) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     tapNextArrow();
     frames(1);

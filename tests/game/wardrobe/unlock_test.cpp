@@ -1,5 +1,7 @@
 // Locked items and the rewarded video: the request, the reward through the
-// host's callback, the lock mark following the store, and what persists.
+// host's callback, the lock mark following the store, and what persists. The
+// round trip of every category is tested with the makeup table's, in
+// tests/game/catalogue.
 
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
@@ -13,7 +15,7 @@ using namespace dressup_testing;
 class UnlockTest : public DressupFixture {};
 
 TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     clearSounds();
     harness().clearLogs();
@@ -37,37 +39,10 @@ TEST_F(UnlockTest, TouchingALockedItemAsksForAVideoAndDressesNothing) {
     EXPECT_EQ(host.callCount("callRewardedVideo"), 2u);
 }
 
-TEST_F(UnlockTest, ARewardedVideoUnlocksTheNecklaceForTheNextTouch) {
-    enter();
-    frames(1);
-    EXPECT_EQ(visibleMarks(), 35);
-    openCategory(kNecklace);
-    tap(slotOf(4));
-    EXPECT_EQ(Dressup_item_clicked, 4);
-    EXPECT_EQ(Dressup_neckless_count, 4);
-    EXPECT_TRUE(logged("videos4"));
-    ASSERT_EQ(host.callCount("callRewardedVideo"), 1u);
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");
-
-    deliverReward();
-    EXPECT_TRUE(lockMark(kNecklace, 4)->isVisible());
-    frames(1);
-    EXPECT_TRUE(store().getBoolForKey("neckless[4]"));
-    EXPECT_FALSE(lockMark(kNecklace, 4)->isVisible());
-    EXPECT_EQ(visibleMarks(), 34);
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 1_Use.png");  // not until touched
-
-    clearSounds();
-    tap(slotOf(4));
-    EXPECT_EQ(wornImage(kNecklace), "DressupNecklace 4_Use.png");
-    EXPECT_EQ(sounds().front(), "texture_change.mp3");
-    EXPECT_EQ(host.callCount("callRewardedVideo"), 1u);
-}
-
 // The reward unlocks whatever was touched last, also a free item, and in both
 // play areas.
 TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kNecklace);
     tap(slotOf(4));
     tap(slotOf(3));  // free: worn at once
@@ -93,7 +68,7 @@ TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
     launch();
     store().setBoolForKey("tail[10]", true);
     store().setBoolForKey("dress[2]", true);
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_FALSE(lockMark(kTail, 10)->isVisible());
     EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
     EXPECT_EQ(visibleMarks(), 33);
@@ -102,7 +77,7 @@ TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
 // Leaving discards everything but the unlocks: the next wardrobe starts from
 // item 1 of every category, also in the next run of the app.
 TEST_F(UnlockTest, AWardrobeOpenedAgainStartsFromItemOneAndKeepsTheUnlocks) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     tap(slotOf(2));
     deliverReward();
@@ -128,7 +103,7 @@ TEST_F(UnlockTest, AWardrobeOpenedAgainStartsFromItemOneAndKeepsTheUnlocks) {
     EXPECT_EQ(visibleMarks(), 34);
 
     relaunch();
-    showWardrobe();
+    ASSERT_TRUE(showWardrobe());
     EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
     EXPECT_EQ(visibleMarks(), 34);
 }
