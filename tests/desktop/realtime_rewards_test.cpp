@@ -1,6 +1,6 @@
 // Rewards a host reports in real time, from threads of their own, a while
-// after the video: handed to the game's main thread, or dropped when the
-// window closes first.
+// after the video: unlocked on that thread, or dropped when the window closes
+// first.
 
 #include <gtest/gtest.h>
 
@@ -31,27 +31,30 @@ protected:
     }
     void afterHarness() override { resetSharedState(); }
 
-    bool unlocked() { return eng::KeyValueStore::getInstance()->getBoolForKey("makeuplens[4]"); }
+    static eng::KeyValueStore* store() { return eng::KeyValueStore::getInstance(); }
+    bool unlocked() { return store()->getBoolForKey("makeuplens[4]"); }
 };
 
-TEST_F(RealtimeRewardsTest, ComeAfterTheirDelayAndAreGrantedInAFrameOfTheMainThread) {
+TEST_F(RealtimeRewardsTest, ComeAfterTheirDelayFromAThreadOfTheirOwnAndAreOnDiskAtOnce) {
     const Clock::time_point start = Clock::now();
+    // Store reads are safe beside the reward thread; frames are not needed.
+    auto waitFor = [&](const char* key) {
+        while (!store()->getBoolForKey(key) && Clock::now() - start < 20s)
+            std::this_thread::sleep_for(5ms);
+        return store()->getBoolForKey(key);
+    };
     {
         desktop::RealtimeRewards rewards;
         rewards.after(0.2);
-        rewards.after(0.3);
-        // Nothing is granted between frames: each grant waits for one.
-        size_t granted = 0;
-        while (granted < 2 && Clock::now() - start < 20s) {
-            std::this_thread::sleep_for(5ms);
-            ASSERT_EQ(harness().countLogged(kGranted), granted) << "granted off the main thread";
-            harness().frame();
-            granted = harness().countLogged(kGranted);
-        }
+        ASSERT_TRUE(waitFor("makeuplens[4]"));
+        EXPECT_GE(Clock::now() - start, 200ms);
+        Makeup_eye_lens_count = 6;
+        rewards.after(0.1);
+        ASSERT_TRUE(waitFor("makeuplens[6]"));
+        EXPECT_GE(Clock::now() - start, 300ms);
     }
+    // The threads are joined: the log can be read now.
     EXPECT_EQ(harness().countLogged(kGranted), 2u);
-    EXPECT_TRUE(unlocked());
-    EXPECT_GE(Clock::now() - start, 300ms);
 }
 
 TEST_F(RealtimeRewardsTest, ThoseStillOnTheirWayAreDroppedWithTheDelivery) {

@@ -5,6 +5,7 @@
 // out below.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -14,8 +15,8 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/store/key_value_store.h"
-#include "tests/game/wardrobe/dressup_fixture.h"
 #include "tests/game/makeup/makeup_fixture.h"
+#include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Category {
 
 struct Area {
     const char* name;
-    int* clicked;  // the category touched last
+    std::atomic<int>* clicked;  // the category touched last
     std::vector<Category> categories;
     int freshMarks;
     int markZ;

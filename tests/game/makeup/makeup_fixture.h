@@ -2,6 +2,7 @@
 // The makeup table entered straight after launch, with helpers to reach its
 // tools, items and lock marks by category code (1 lens ... 9 necklace).
 
+#include <atomic>
 #include <initializer_list>
 
 #include "engine/base/geometry.h"
@@ -42,7 +43,7 @@ struct MakeupNodes {
     Makeup_screen_playarea::LockArray Makeup_screen_playarea::*locks;
     eng::Sprite* Makeup_screen_playarea::*worn;
     int Makeup_screen_playarea::*open;
-    int* count;
+    std::atomic<int>* count;
     const char* family;
 };
 template <auto Items>

@@ -3,6 +3,7 @@
 // buttons, items and lock marks by category code (1 top ... 7 tail).
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ struct DressupNodes {
     Dressup_playarea::LockArray Dressup_playarea::*locks;
     eng::Sprite* Dressup_playarea::*worn;
     int Dressup_playarea::*open;
-    int* count;
+    std::atomic<int>* count;
     const char* family;
 };
 using W = Dressup_playarea;
