@@ -16,8 +16,8 @@ void rememberTouchedItem(const ItemCategory& category, int number);
 
 // Puts item `number` of the worn-image pattern on `worn`. Only the texture
 // changes: position, scale and the displayed rectangle stay, so every item of
-// a category is shown on the canvas of the first one. A missing image leaves
-// the sprite as it was.
+// a category is shown on the canvas of the first one. A missing image shows
+// its stand-in; one the asset manifest does not list leaves the sprite as it was.
 void wearItem(eng::Sprite* worn, const char* wornImage, int number);
 
 // Whether a touch at `p` (in the card's parent space) lands on the card. A
