@@ -47,6 +47,8 @@ void Toddler::play(bool settled) {
         scribble();
     } else if (roll < 71) {
         hold();
+    } else if (roll < 75) {
+        twoFingers();
     } else if (roll < 88) {
         game_.advance(dice_.between(0.1, 5.0));  // looking
     } else if (roll < 92) {
@@ -115,6 +117,32 @@ void Toddler::hold() {
         }
     }
     game_.touchUp(at);
+}
+
+// A second finger lands while the first is down; both wander, and they lift
+// in either order.
+void Toddler::twoFingers() {
+    ++counts_.drags;
+    eng::Vec2 first = somethingShown(), second = somethingShown();
+    game_.touchDown(first, 0);
+    game_.frames(dice_.between(0, 20));
+    game_.touchDown(second, 1);
+    const int moves = dice_.between(0, 40);
+    for (int i = 0; i < moves; ++i) {
+        game_.frame();
+        if (dice_.chance(0.5)) {
+            first = near(first, 30);
+            game_.touchMove(first, 0);
+        } else {
+            second = near(second, 30);
+            game_.touchMove(second, 1);
+        }
+    }
+    const bool firstUp = dice_.chance(0.5);
+    game_.touchUp(firstUp ? first : second, firstUp ? 0 : 1);
+    game_.frames(dice_.between(0, 10));
+    game_.touchUp(firstUp ? second : first, firstUp ? 1 : 0);
+    game_.frames(dice_.between(1, 10));
 }
 
 // No frame runs while a phone keeps the app in the background; the host's

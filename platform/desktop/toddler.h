@@ -1,6 +1,6 @@
 #pragma once
 // A toddler at the game: taps on what it sees and anywhere else, hammering on
-// one spot, drags and scribbles, long holds, the back key, the phone put
+// one spot, drags and scribbles, long holds, two fingers at once, the back key, the phone put
 // away and taken up again, and rewards arriving from the host on the main
 // thread or another one.
 
@@ -42,6 +42,7 @@ private:
     void drag();
     void scribble();
     void hold();
+    void twoFingers();
     void tripToBackground();
     void reward();
 
