@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
 #include "platform/desktop/headless_runner.h"
 #include "platform/desktop/monkey_alarm.h"
 #include "platform/desktop/monkey_dice.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kCheckEvery = 120;       // simulated seconds between proofs
 constexpr double kCheckLimit = 30;        // to reach the level screen
+constexpr double kInputGuardLimit = 5;    // for its input to come back on
 constexpr double kWatchdogSeconds = 120;  // real seconds without a gesture ending
 
 // What a long run should have shown; any of them missing is reported.
@@ -151,10 +154,15 @@ bool MonkeyRun::guide(Plan plan) {
 }
 
 // The proof that the game still answers: from wherever it is, the level
-// screen can be reached.
+// screen can be reached, and it takes touches again once its guards end.
 bool MonkeyRun::check() {
     ++checks_;
-    return reachLevelScreen(game_, kCheckLimit);
+    if (!reachLevelScreen(game_, kCheckLimit)) return false;
+    const double end = game_.time() + kInputGuardLimit;
+    const eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
+    while (!input->isEnabled() && game_.time() < end)
+        game_.frame();
+    return input->isEnabled();
 }
 
 void MonkeyRun::playFor(double seconds, bool settled) {
@@ -184,11 +192,11 @@ int MonkeyRun::run() {
         const auto plan = first ? Plan::PlayOn : Plan(dice_.below(int(Plan::Count)));
         if (!guide(plan)) return fail("could not be taken where it was asked to go");
         playFor(dice_.between(30.0, 240.0), plan != Plan::PlayOn);
-        if (failedCheck_) return fail("could not reach the level screen");
+        if (failedCheck_) return fail("the level screen could not be reached or took no touch");
         if (game_.ended()) return fail("the game ended");
         transcript_.forget();
     }
-    if (!check()) return fail("could not reach the level screen at the end");
+    if (!check()) return fail("at the end, the level screen could not be reached or took no touch");
     printSummary();
     return 0;
 }
