@@ -97,7 +97,8 @@ public:
 private:
     enum class Plan { PlayOn, MainMenu, LevelScreen, Spa, Makeup, Wardrobe, Count };
     bool guide(Plan plan);
-    void playFor(double seconds, bool settled);
+    // A long stay is not interrupted by the proofs: it ends with one.
+    void playFor(double seconds, bool settled, bool longStay);
     bool check();
     int fail(const std::string& what);
     std::string minute() const;
@@ -165,7 +166,7 @@ bool MonkeyRun::check() {
     return input->isEnabled();
 }
 
-void MonkeyRun::playFor(double seconds, bool settled) {
+void MonkeyRun::playFor(double seconds, bool settled, bool longStay) {
     const double until = std::min(game_.time() + seconds, end_);
     while (game_.time() < until && !game_.ended()) {
         const std::string screen = shownScreen();
@@ -175,7 +176,7 @@ void MonkeyRun::playFor(double seconds, bool settled) {
         fingerprint_.add(transcript_.size());
         fingerprint_.add(screen);
         watchdog_.beat(screen + " at simulated minute " + minute());
-        if (game_.time() >= nextCheck_) {
+        if (!longStay && game_.time() >= nextCheck_) {
             nextCheck_ = game_.time() + kCheckEvery;
             if (!check()) {
                 failedCheck_ = true;
@@ -191,7 +192,14 @@ int MonkeyRun::run() {
     for (bool first = true; game_.time() < end_; first = false) {
         const auto plan = first ? Plan::PlayOn : Plan(dice_.below(int(Plan::Count)));
         if (!guide(plan)) return fail("could not be taken where it was asked to go");
-        playFor(dice_.between(30.0, 240.0), plan != Plan::PlayOn);
+        // Now and then a long stay, for what builds up over an hour on one screen.
+        const bool longStay = dice_.chance(0.05);
+        playFor(longStay ? dice_.between(1200.0, 6000.0) : dice_.between(30.0, 240.0),
+                plan != Plan::PlayOn, longStay);
+        if (longStay && !failedCheck_ && !game_.ended()) {
+            nextCheck_ = game_.time() + kCheckEvery;
+            failedCheck_ = !check();
+        }
         if (failedCheck_) return fail("the level screen could not be reached or took no touch");
         if (game_.ended()) return fail("the game ended");
         transcript_.forget();
