@@ -35,9 +35,10 @@ run() {
   local target=$1
   local scratch="$build/fuzz-corpus/$target" findings="$build/fuzz-findings/$target"
   mkdir -p "$scratch" "$findings"
-  local kept=("fuzz/$target/corpus")
+  local kept=("fuzz/$target/corpus") extra=()
   [ -d "fuzz/$target/regressions" ] && kept+=("fuzz/$target/regressions")
-  "$build/fuzz_$target" "$scratch" "${kept[@]}" -max_total_time="$seconds" -max_len=65536 \
+  [ -f "fuzz/$target/$target.dict" ] && extra+=(-dict="fuzz/$target/$target.dict")
+  "$build/fuzz_$target" "$scratch" "${kept[@]}" "${extra[@]}" -max_total_time="$seconds" -max_len=65536 \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
     >"$build/fuzz-$target.log" 2>&1
 }
