@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/textures/asset_paths.h"
 
 namespace eng {
 namespace {
@@ -15,6 +19,7 @@ std::string volumeText(float volume) {
 }  // namespace
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    checkFile(file);
     {
         std::lock_guard lock(mutex_);
         music_ = file;
@@ -58,6 +63,7 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
+    checkFile(file);
     unsigned id;
     {
         std::lock_guard lock(mutex_);
@@ -99,6 +105,19 @@ void RecordingAudio::clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
     effects_.clear();
+}
+
+void RecordingAudio::checkFile(const std::string& file) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!checked_.insert(file).second) return;
+    }
+    const std::string path = AssetPaths::fullPath(file);
+    if (path.empty()) {
+        logTagged(LogLevel::Warning, "audio", "cannot find sound file \"%s\"", file.c_str());
+    } else if (!std::ifstream(path, std::ios::binary)) {
+        logTagged(LogLevel::Warning, "audio", "cannot open sound file \"%s\"", file.c_str());
+    }
 }
 
 void RecordingAudio::record(std::string event) {

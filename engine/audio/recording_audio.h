@@ -1,6 +1,7 @@
 #pragma once
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
@@ -10,7 +11,8 @@ namespace eng {
 // Plays nothing and records every call, for tests and headless runs.
 // Events read like "music QuillowSound.mp3 loop", "effect click.mp3",
 // "effect shower.mp3 loop", "stop-effects", "pause-music", "resume-music",
-// "stop-music", "volume music 0.5", "volume effects 1".
+// "stop-music", "volume music 0.5", "volume effects 1". Like a real backend
+// it names, once, each sound file it cannot find or open.
 class RecordingAudio : public AudioEngine {
 public:
     struct Listener {
@@ -41,9 +43,11 @@ public:
 
 private:
     void record(std::string event);
+    void checkFile(const std::string& file);
     mutable std::mutex mutex_;
     std::vector<std::string> events_;
     std::vector<std::string> effects_;
+    std::unordered_set<std::string> checked_;
     std::string music_;
     bool paused_ = false;
     float musicVolume_ = 1.f;

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/textures/asset_paths.h"
+#include "engine/textures/missing_image.h"
 #include "engine/textures/texture.h"
 
 namespace eng {
@@ -20,6 +21,12 @@ Texture* keep(std::unordered_map<std::string, Texture*>& textures, const std::st
     return texture;
 }
 
+// What a missing or unreadable image is drawn as, kept under its name.
+Texture* keepStandIn(std::unordered_map<std::string, Texture*>& textures, const std::string& file) {
+    SDL_Surface* standIn = missingImageSurface(file);
+    return standIn ? keep(textures, file, standIn) : nullptr;
+}
+
 }  // namespace
 
 Texture* TextureCache::addImage(const std::string& file) {
@@ -29,7 +36,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (path.empty()) {
         failed_.insert(file);
         logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
-        return nullptr;
+        return keepStandIn(textures_, file);
     }
     SDL_Surface* surface = IMG_Load(path.c_str());
     Texture* texture = surface ? keep(textures_, file, surface) : nullptr;
@@ -37,6 +44,7 @@ Texture* TextureCache::addImage(const std::string& file) {
         failed_.insert(file);
         logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
                   IMG_GetError());
+        return keepStandIn(textures_, file);
     }
     return texture;
 }

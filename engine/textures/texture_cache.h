@@ -12,8 +12,9 @@ class Texture;
 // any window or renderer, because hit tests rest on them.
 class TextureCache {
 public:
-    // Null, after one log line naming the file, when it is missing or not an
-    // image; the failure is remembered, so the line is written once.
+    // When the file is missing or not an image: one log line naming it, then a
+    // stand-in of the size the asset manifest records (missing_image.h), or
+    // null when none is recorded. The failure is remembered: one line.
     Texture* addImage(const std::string& file);
     // An image given as encoded bytes (PNG, TIFF, ...) cached under `key`.
     Texture* addImageData(const std::string& key, const std::vector<unsigned char>& bytes);

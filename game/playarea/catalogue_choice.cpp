@@ -1,5 +1,6 @@
 #include "game/playarea/catalogue_choice.h"
 
+#include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "game/app/numbered_names.h"
 
@@ -14,4 +15,9 @@ void rememberTouchedItem(const ItemCategory& category, int number) {
 
 void wearItem(eng::Sprite* worn, const char* wornImage, int number) {
     worn->setTexture(numberedName(wornImage, number));
+}
+
+bool cardTouched(const eng::Node* card, eng::Vec2 p) {
+    if (card->getScaleX() == 0.f || card->getScaleY() == 0.f) return false;
+    return card->boundingBox().containsPoint(p);
 }

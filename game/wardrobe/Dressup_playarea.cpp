@@ -235,12 +235,11 @@ bool Dressup_playarea::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
         }
     }
 
-    // Hidden items take part with their scale-0 boxes, as do growing and
-    // shrinking ones.
+    // Growing and shrinking items take part; hidden ones, at scale 0, do not.
     for (int code : kDressupItemTouchOrder) {
         const DressupCategory& c = dressupCategory(code);
         for (loop_index = 1; loop_index <= kItemsPerCategory; ++loop_index) {
-            if (itemsOf(this, c)[loop_index]->boundingBox().containsPoint(p)) {
+            if (cardTouched(itemsOf(this, c)[loop_index], p)) {
                 chooseItem(c, loop_index);
             }
         }

@@ -20,7 +20,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kFinger = 0;
 constexpr float kFrameSeconds = 1.f / HeadlessRunner::kFramesPerSecond;
 
 HostConfig hostConfig(const Options& o) {
@@ -106,16 +105,16 @@ eng::Vec2 HeadlessRunner::toView(eng::Vec2 designPoint) const {
     return eng::Director::getInstance()->convertToUI(designPoint);
 }
 
-void HeadlessRunner::touchDown(eng::Vec2 p) {
-    dispatcher()->touchBegan(kFinger, toView(p));
+void HeadlessRunner::touchDown(eng::Vec2 p, int finger) {
+    dispatcher()->touchBegan(finger, toView(p));
 }
 
-void HeadlessRunner::touchMove(eng::Vec2 p) {
-    dispatcher()->touchMoved(kFinger, toView(p));
+void HeadlessRunner::touchMove(eng::Vec2 p, int finger) {
+    dispatcher()->touchMoved(finger, toView(p));
 }
 
-void HeadlessRunner::touchUp(eng::Vec2 p) {
-    dispatcher()->touchEnded(kFinger, toView(p));
+void HeadlessRunner::touchUp(eng::Vec2 p, int finger) {
+    dispatcher()->touchEnded(finger, toView(p));
 }
 
 void HeadlessRunner::tap(eng::Vec2 p) {

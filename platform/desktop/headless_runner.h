@@ -43,10 +43,11 @@ public:
     // Whole frames until at least `seconds` more have passed.
     void advance(double seconds);
 
-    // Design points (origin bottom-left); one finger.
-    void touchDown(eng::Vec2 p);
-    void touchMove(eng::Vec2 p);
-    void touchUp(eng::Vec2 p);
+    // Design points (origin bottom-left); the first finger unless another
+    // is named.
+    void touchDown(eng::Vec2 p, int finger = 0);
+    void touchMove(eng::Vec2 p, int finger = 0);
+    void touchUp(eng::Vec2 p, int finger = 0);
     void tap(eng::Vec2 p);
     void drag(eng::Vec2 from, eng::Vec2 to, long moves, double seconds);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/headless_main.h"
+#include "platform/desktop/monkey.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/particle_preview_main.h"
 #include "platform/desktop/window_loop.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.previewParticle.empty()) return desktop::runParticlePreview(options);
+    if (options.monkey) return desktop::runMonkey(options);
 
     if (!options.wantsHeadless()) {
         if (!hasDisplay()) {

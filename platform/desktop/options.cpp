@@ -130,6 +130,23 @@ const std::vector<OptionDef>& optionDefs() {
              o.size = s;
              return {};
          }},
+        {"--monkey", true,
+         [](Options& o, const std::string& v) -> std::string {
+             uint64_t n = 0;
+             if (!parseNumber(v, n)) return "a whole number of 0 or more (the seed)";
+             o.monkey = n;
+             return {};
+         }},
+        {"--minutes", true,
+         [](Options& o, const std::string& v) -> std::string {
+             float f = 0;
+             if (!parseNumber(v, f) || !std::isfinite(f) || f <= 0 || f > 1e6f) {
+                 return "a number of simulated minutes above 0";
+             }
+             o.minutes = f;
+             o.minutesGiven = true;
+             return {};
+         }},
         {"--preview-particle", true,
          [](Options& o, const std::string& v) {
              o.previewParticle = v;
@@ -170,6 +187,10 @@ std::string checkCombination(const Options& o) {
     if (preview && (o.demo || !o.script.empty())) {
         return "--preview-particle cannot be used with --demo or --script";
     }
+    if (o.monkey && (o.demo || !o.script.empty() || preview)) {
+        return "--monkey cannot be used with --demo, --script or --preview-particle";
+    }
+    if (!o.monkey && o.minutesGiven) return "--minutes is only for --monkey";
     return {};
 }
 
@@ -246,6 +267,13 @@ Options:
                          render one particle definition on an empty scene
                          after S simulated seconds (default 1) and print the
                          number of live particles
+  --monkey SEED [--minutes M]
+                         play headless like a toddler for M simulated minutes
+                         (default 30) on a fresh saved game (unless
+                         --data-dir), checking now and then that the level
+                         screen can still be reached; prints a one-line
+                         summary, or the seed and minute of a failure. The
+                         same seed plays the same game
   --help                 this text
 
 Script commands (one a line, # starts a comment; points are design units,

@@ -35,7 +35,10 @@ struct Options {
     std::optional<PixelSize> size;  // unset: 576x768 window, 768x1024 shots
     std::string previewParticle;
     std::optional<float> previewAt;
-    std::string shot;  // only with --preview-particle
+    std::string shot;                // only with --preview-particle
+    std::optional<uint64_t> monkey;  // the seed of a monkey run
+    float minutes = 30;              // simulated minutes of a monkey run
+    bool minutesGiven = false;
 
     // Scripts and the demo run in simulated time, so they never open a window.
     bool wantsHeadless() const { return headless || demo || !script.empty(); }

@@ -15,9 +15,11 @@ double Transcript::clock() const {
 void Transcript::add(const std::string& kind, const std::string& text) {
     std::lock_guard lock(mutex_);
     std::string line = kind + ": " + text;
-    std::fprintf(out_, "[%.3f] %s\n", clock_, line.c_str());
-    // Kept in step with anything else the process prints.
-    std::fflush(out_);
+    if (out_) {
+        std::fprintf(out_, "[%.3f] %s\n", clock_, line.c_str());
+        // Kept in step with anything else the process prints.
+        std::fflush(out_);
+    }
     lines_.push_back(std::move(line));
 }
 
@@ -32,6 +34,11 @@ long Transcript::find(const std::string& needle, long after) const {
 size_t Transcript::size() const {
     std::lock_guard lock(mutex_);
     return lines_.size();
+}
+
+void Transcript::forget() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
 }
 
 }  // namespace desktop

@@ -12,6 +12,7 @@ namespace desktop {
 
 class Transcript {
 public:
+    // A null `out` prints nothing and only keeps the lines.
     explicit Transcript(std::FILE* out = stdout) : out_(out) {}
 
     // Simulated seconds that stamp the lines added from now on.
@@ -25,6 +26,8 @@ public:
     // "kind: text" contains `needle`, or -1.
     long find(const std::string& needle, long after) const;
     size_t size() const;
+    // Drops the lines kept so far, so that a long run's memory stays bounded.
+    void forget();
 
 private:
     std::FILE* out_;

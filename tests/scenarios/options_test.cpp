@@ -82,6 +82,13 @@ TEST(Options, ThePreviewTakesItsOwnOptions) {
     EXPECT_EQ(o.shot, "o.png");
 }
 
+TEST(Options, TheMonkeyTakesASeedAndMinutes) {
+    const Options o = parsedOk({"--monkey", "7", "--minutes", "2.5", "--data-dir", "d"});
+    EXPECT_EQ(o.monkey, 7u);
+    EXPECT_FLOAT_EQ(o.minutes, 2.5f);
+    EXPECT_FALSE(parsedOk({}).monkey);
+}
+
 struct BadLine {
     std::vector<std::string> args;
     std::string error;
@@ -130,7 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "moreGames"},
         BadLine{{"--demo", "--script", "s"}, "--demo and --script cannot be used together"},
         BadLine{{"--preview-particle", "p.plist"}, "--preview-particle needs --shot OUT.png"},
-        BadLine{{"--shot", "o.png"}, "--shot is only for --preview-particle"}),
+        BadLine{{"--shot", "o.png"}, "--shot is only for --preview-particle"},
+        BadLine{{"--monkey", "x"},
+                "bad value \"x\" for --monkey: expected a whole number of 0 or more (the seed)"},
+        BadLine{{"--monkey", "1", "--minutes", "0"},
+                "bad value \"0\" for --minutes: expected a number of simulated minutes above 0"},
+        BadLine{{"--minutes", "5"}, "--minutes is only for --monkey"},
+        BadLine{{"--monkey", "1", "--demo"},
+                "--monkey cannot be used with --demo, --script or --preview-particle"}),
     [](const testing::TestParamInfo<BadLine>& info) { return caseName(info.param.args); });
 
 TEST(Options, UsageNamesEveryOptionAndCommand) {
@@ -147,6 +161,7 @@ TEST(Options, UsageNamesEveryOptionAndCommand) {
                              "--seed",
                              "--size",
                              "--preview-particle",
+                             "--monkey SEED [--minutes M]",
                              "--help",
                              "wait S",
                              "frames N",

@@ -64,6 +64,27 @@ TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {
     EXPECT_FALSE(lockMark(kNecklace, 4)->isVisible());
 }
 
+// A slot's exact centre is also the centre of every hidden card parked there
+// at scale 0; only the card shown is touched, so the reward opens that one.
+TEST_F(UnlockTest, ATouchOnASlotCentreAsksForOneVideoForTheCardShown) {
+    enter();
+    openCategory(kTop);
+    harness().clearLogs();
+
+    tap(715, 650);  // the centre of slot 2: Top 2 shown, its hidden twins at 0
+    EXPECT_EQ(countLogged("videos2"), 1u);
+    EXPECT_EQ(host.callCount("callRewardedVideo"), 1u);
+    EXPECT_EQ(Dressup_item_clicked, kTop);
+    EXPECT_EQ(Dressup_dress_top_count, 2);
+    EXPECT_EQ(wornImage(kTail), "Tail 1_Use.png");
+
+    deliverReward();
+    frames(1);
+    EXPECT_TRUE(store().getBoolForKey("dress[2]"));
+    EXPECT_FALSE(store().getBoolForKey("tail[7]"));
+    EXPECT_FALSE(lockMark(kTop, 2)->isVisible());
+}
+
 TEST_F(UnlockTest, MarksOfItemsUnlockedEarlierGoOnTheFirstFrame) {
     launch();
     store().setBoolForKey("tail[10]", true);
