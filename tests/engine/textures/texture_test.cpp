@@ -68,13 +68,13 @@ TEST_F(TextureTest, AMissingImageListedInTheManifestStandsInAtItsRecordedSize) {
     std::ofstream(folder_.file("manifest.txt")) << "missing.png\t30\t20\nbroken.png\t12\t8\n";
     for (auto [file, size] :
          {std::pair{"missing.png", Size(30, 20)}, {"broken.png", Size(12, 8)}}) {
-        harness_->clearLogs();
+        harness().clearLogs();
         Sprite* sprite = Sprite::create(file);
         EXPECT_EQ(sprite->getContentSize(), size) << file;
         ASSERT_NE(sprite->getTexture(), nullptr);
         EXPECT_EQ(sprite->imageFile(), file);
         EXPECT_EQ(Sprite::create(file)->getTexture(), sprite->getTexture());
-        EXPECT_EQ(harness_->logs().size(), 1u) << file;
+        EXPECT_EQ(harness().logs().size(), 1u) << file;
         SDL_Surface* pixels = sprite->getTexture()->surface();
         Uint8 r, g, b, a;
         SDL_GetRGBA(static_cast<Uint32*>(pixels->pixels)[pixels->w / 2], pixels->format, &r, &g, &b,

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(MissingAssetTest, EachFileIsNamedOnceAndTheSpaButtonStillLeadsToTheSpa) {
     ASSERT_FALSE(assets_.empty());
-    openLevel();
+    ASSERT_TRUE(openLevel());
     const std::optional<eng::Size> recorded = eng::recordedImageSize("Level-1.png");
     ASSERT_TRUE(recorded);
     EXPECT_EQ(level->spa_button->getContentSize(), *recorded);

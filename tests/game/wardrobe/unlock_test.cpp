@@ -67,7 +67,7 @@ TEST_F(UnlockTest, TheRewardGoesToTheItemsTouchedLast) {
 // A slot's exact centre is also the centre of every hidden card parked there
 // at scale 0; only the card shown is touched, so the reward opens that one.
 TEST_F(UnlockTest, ATouchOnASlotCentreAsksForOneVideoForTheCardShown) {
-    enter();
+    ASSERT_TRUE(enter());
     openCategory(kTop);
     harness().clearLogs();
 
