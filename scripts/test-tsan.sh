@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 build=${TSAN_BUILD_DIR:-build-tsan}
-programs=(engine_store_tests engine_director_tests engine_services_tests game_frame_tests
+programs=(engine_store_tests engine_director_tests engine_services_tests game_app_tests
   game_kill_tests)
 
 # The game's tests read the generated assets: those of the main test build
