@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/rectangle_quad.h"
 #include "engine/textures/texture.h"
 
 namespace eng {
@@ -34,6 +35,22 @@ bool textureRunsAcross(const Vertex& p0, const Vertex& p1, const Vertex& p2) {
     const float dudx = tu1 * ey2 - tu2 * ey1, dudy = tu2 * ex1 - tu1 * ex2;
     const float dvdx = tv1 * ey2 - tv2 * ey1, dvdy = tv2 * ex1 - tv1 * ex2;
     return std::fabs(dudy) + std::fabs(dvdx) > std::fabs(dudx) + std::fabs(dvdy);
+}
+
+bool anyRunsAcross(std::span<const Vertex> vertices, std::span<const int> indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
+                              vertices[size_t(indices[i + 2])]))
+            return true;
+    }
+    return false;
+}
+
+bool allOpaque(std::span<const Vertex> vertices) {
+    for (const Vertex& v : vertices) {
+        if (v.color.a != 255) return false;
+    }
+    return true;
 }
 
 SDL_BlendMode toSdl(BlendMode blend) {
@@ -129,7 +146,12 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     if (texture && !texture->surface()) return;
-    if (texture && software_ &&
+    // Blending a fully opaque picture gives what copying it gives, slower.
+    if (blend == BlendMode::Normal && (!texture || texture->opaque()) && allOpaque(vertices))
+        blend = BlendMode::None;
+    // A quad SDL copies as a rectangle is never rasterised, however large.
+    const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+    if (texture && software_ && !copied &&
         splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
         vertices = splitter_.vertices();
         indices = splitter_.indices();
@@ -146,15 +168,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
             return;
         }
     }
-    bool unshared = false;
-    if (texture) {
-        for (size_t i = 0; i + 2 < indices.size() && !unshared; i += 3) {
-            unshared =
-                textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                                  vertices[size_t(indices[i + 2])]);
-        }
-    }
-    if (unshared) {
+    if (texture && anyRunsAcross(vertices, indices)) {
         for (int index : indices) {
             append(vertices[size_t(index)]);
             indices_.push_back(batchVertices_++);

@@ -20,6 +20,18 @@ SDL_Surface* toRgba32(SDL_Surface* surface) {
     return converted;
 }
 
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture* Texture::createFromSurface(SDL_Surface* surface, const std::string& name) {
@@ -49,6 +61,7 @@ bool Texture::replaceSurface(SDL_Surface* surface) {
     surface_ = surface;
     width_ = surface->w;
     height_ = surface->h;
+    opaque_ = everyPixelOpaque(surface);
     ++generation_;
     return true;
 }

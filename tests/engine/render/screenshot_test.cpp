@@ -98,48 +98,58 @@ bool writeQuartersPng(const std::string& path, int w, int h) {
 }
 
 // A full-screen image at full size is past what SDL's software rasteriser
-// takes in one triangle: it must come out whole, every pixel from its own
-// quarter, with no seam where the triangles were cut.
+// takes in one triangle. Upright it is copied as a rectangle; a square one
+// turned a quarter round goes through the rasteriser in cut-up triangles.
+// Either way it must come out whole, every pixel from its own quarter, with
+// no seam.
 TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
-    TempFolder folder;
-    ASSERT_TRUE(writeQuartersPng(folder.file("quarters.png"), 768, 1024));
-    Harness::Options options;
-    options.assetDir = folder.path();
-    Harness harness(options);
-    ASSERT_EQ(options.frameSize.width, 768);
-    ASSERT_EQ(options.frameSize.height, 1024);
+    const Color4B white{255, 255, 255, 255};
+    struct Case {
+        int width, height;
+        float degrees;
+        Color4B topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {768, 1024, 0, kRed, kGreen, kBlue, white},
+        {1024, 1024, 90, kBlue, kRed, white, kGreen},  // clockwise
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(writeQuartersPng(folder.file("quarters.png"), c.width, c.height));
+        Harness::Options options;
+        options.assetDir = folder.path();
+        Harness harness(options);
+        ASSERT_EQ(options.frameSize.width, 768);
+        ASSERT_EQ(options.frameSize.height, 1024);
 
-    Scene* scene = Scene::create();
-    Sprite* background = Sprite::create("quarters.png");
-    background->setPosition(Vec2(384, 512));
-    scene->addChild(background);
-    harness.runScene(scene);
-    harness.frame();
+        Scene* scene = Scene::create();
+        Sprite* background = Sprite::create("quarters.png");
+        background->setPosition(Vec2(384, 512));
+        background->setRotation(c.degrees);
+        scene->addChild(background);
+        harness.runScene(scene);
+        harness.frame();
 
-    const std::string file = folder.file("shot.png");
-    ASSERT_TRUE(harness.screenshot(file));
-    SDL_Surface* shot = IMG_Load(file.c_str());
-    ASSERT_NE(shot, nullptr);
-    ASSERT_EQ(shot->w, 768);
-    ASSERT_EQ(shot->h, 1024);
-    expectColor(shot, 0, 0, kRed);
-    expectColor(shot, 767, 0, kGreen);
-    expectColor(shot, 0, 1023, kBlue);
-    expectColor(shot, 767, 1023, Color4B{255, 255, 255, 255});
-
-    const Color4B quarters[4] = {kRed, kGreen, kBlue, Color4B{255, 255, 255, 255}};
-    int wrong = 0;
-    for (int y = 0; y < 1024; ++y) {
-        for (int x = 0; x < 768; ++x) {
-            const Color4B want = quarters[(x < 384 ? 0 : 1) + (y < 512 ? 0 : 2)];
-            const Color4B got = pixelAt(shot, x, y);
-            if (got.r != want.r || got.g != want.g || got.b != want.b) {
-                if (wrong++ < 5) ADD_FAILURE() << "at " << x << "," << y;
+        const std::string file = folder.file("shot.png");
+        ASSERT_TRUE(harness.screenshot(file));
+        SDL_Surface* shot = IMG_Load(file.c_str());
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(shot->w, 768);
+        ASSERT_EQ(shot->h, 1024);
+        const Color4B quarters[4] = {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight};
+        int wrong = 0;
+        for (int y = 0; y < 1024; ++y) {
+            for (int x = 0; x < 768; ++x) {
+                const Color4B want = quarters[(x < 384 ? 0 : 1) + (y < 512 ? 0 : 2)];
+                const Color4B got = pixelAt(shot, x, y);
+                if (got.r != want.r || got.g != want.g || got.b != want.b) {
+                    if (wrong++ < 5) ADD_FAILURE() << "at " << x << "," << y;
+                }
             }
         }
+        EXPECT_EQ(wrong, 0) << c.degrees << " degrees";
+        SDL_FreeSurface(shot);
     }
-    EXPECT_EQ(wrong, 0);
-    SDL_FreeSurface(shot);
 }
 
 TEST(Screenshot, ASaveThatCannotBeWrittenFailsWithALogLine) {
