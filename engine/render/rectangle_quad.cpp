@@ -1,5 +1,7 @@
 #include "engine/render/rectangle_quad.h"
 
+#include <algorithm>
+
 namespace eng {
 
 bool copiesAsRectangle(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -33,6 +35,33 @@ bool copiesAsRectangle(std::span<const Vertex> vertices, std::span<const int> in
                          (r.x == q.x && r.y == p.y && s.x == p.x && s.y == q.y);
     return corners && a.color == b.color && a.color == vertices[size_t(c1)].color &&
            a.color == vertices[size_t(c2)].color;
+}
+
+bool clipRectangle(std::span<Vertex> vertices, const Rect& bounds) {
+    if (vertices.empty()) return false;
+    // Image coordinates run linearly along each side: u with x, v with y.
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
+    for (const Vertex& v : vertices) {
+        if (v.position.x < x0) x0 = v.position.x, u0 = v.u;
+        if (v.position.x > x1) x1 = v.position.x, u1 = v.u;
+        if (v.position.y < y0) y0 = v.position.y, v0 = v.v;
+        if (v.position.y > y1) y1 = v.position.y, v1 = v.v;
+    }
+    const float left = std::max(x0, bounds.minX()), right = std::min(x1, bounds.maxX());
+    const float bottom = std::max(y0, bounds.minY()), top = std::min(y1, bounds.maxY());
+    if (left >= right || bottom >= top) return false;
+    auto along = [](float from, float to, float a, float b, float at) {
+        return a + (b - a) * (at - from) / (to - from);
+    };
+    for (Vertex& v : vertices) {
+        const float x = v.position.x == x0 ? left : right;
+        const float y = v.position.y == y0 ? bottom : top;
+        v.u = along(x0, x1, u0, u1, x);
+        v.v = along(y0, y1, v0, v1, y);
+        v.position = Vec2(x, y);
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -13,4 +13,8 @@ namespace eng {
 // Vertices in design space (y up).
 bool copiesAsRectangle(std::span<const Vertex> vertices, std::span<const int> indices);
 
+// Cuts such a quad's corners (and image coordinates with them) to `bounds`.
+// False when nothing of it is left.
+bool clipRectangle(std::span<Vertex> vertices, const Rect& bounds);
+
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -142,6 +143,23 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
     return cached.texture;
 }
 
+// SDL copies a scaled rectangle that reaches past the edge of the output
+// through a temporary image of its full size, made anew every time.
+bool SdlRenderer::needsClipping(std::span<const Vertex> quad, const Texture& texture) const {
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    float u0 = quad[0].u, u1 = u0, v0 = quad[0].v, v1 = v0;
+    for (const Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.u), u1 = std::max(u1, v.u);
+        v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+    }
+    if (x0 >= 0 && y0 >= 0 && x1 <= designW_ && y1 <= designH_) return false;
+    const float wide = (x1 - x0) * scaleX_, high = (y1 - y0) * scaleY_;
+    return std::fabs(wide - (u1 - u0) * float(texture.pixelsWide())) > 0.5f ||
+           std::fabs(high - (v1 - v0) * float(texture.pixelsHigh())) > 0.5f;
+}
+
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
@@ -151,6 +169,13 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         blend = BlendMode::None;
     // A quad SDL copies as a rectangle is never rasterised, however large.
     const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+    Vertex clipped[4];
+    if (texture && software_ && copied && vertices.size() == 4 &&
+        needsClipping(vertices, *texture)) {
+        std::copy(vertices.begin(), vertices.end(), clipped);
+        if (!clipRectangle(clipped, Rect(0, 0, designW_, designH_))) return;
+        vertices = clipped;
+    }
     if (texture && software_ && !copied &&
         splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
         vertices = splitter_.vertices();
@@ -177,9 +202,37 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     }
     for (const Vertex& v : vertices)
         append(v);
+    if (texture && software_ && copied && vertices.size() == 4)
+        snapToWholePixels(batchVertices_, *texture);
     for (int index : indices)
         indices_.push_back(batchVertices_ + index);
     batchVertices_ += int(vertices.size());
+}
+
+// SDL copies a rectangle at whole pixels, its size cut down to whole pixels
+// too: a picture drawn at its own size whose corners came out of float sums
+// a hair apart (559.99997 wide) would be stretched, far more slowly, by one
+// pixel. It is placed where SDL would place it, at its exact size.
+void SdlRenderer::snapToWholePixels(int firstVertex, const Texture& texture) {
+    float* quad = scratch_.data() + size_t(firstVertex) * kFloatsPerVertex;
+    auto snap = [&](int axis, int uvAxis, int texels) {
+        float low = quad[axis], high = low, uvLow = quad[uvAxis], uvHigh = uvLow;
+        for (int i = 1; i < 4; ++i) {
+            const float* v = quad + i * kFloatsPerVertex;
+            low = std::min(low, v[axis]), high = std::max(high, v[axis]);
+            uvLow = std::min(uvLow, v[uvAxis]), uvHigh = std::max(uvHigh, v[uvAxis]);
+        }
+        const float size = (uvHigh - uvLow) * float(texels);
+        const float whole = std::round(size);
+        if (std::fabs(size - whole) > 1e-3f || std::fabs(high - low - whole) > 1e-2f) return;
+        const float start = std::trunc(low);
+        for (int i = 0; i < 4; ++i) {
+            float& at = quad[i * kFloatsPerVertex + axis];
+            at = at == low ? start : start + whole;
+        }
+    };
+    snap(0, 3, texture.pixelsWide());
+    snap(1, 4, texture.pixelsHigh());
 }
 
 void SdlRenderer::append(const Vertex& v) {

@@ -37,6 +37,8 @@ public:
 private:
     SdlRenderer() = default;
     SDL_Texture* deviceTexture(const Texture* texture);
+    bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
+    void snapToWholePixels(int firstVertex, const Texture& texture);
     void flush();
     void append(const Vertex& v);
     void forgetUnusedTextures();
