@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/rectangle_quad.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_endings.h"
 
 namespace eng {
 
@@ -108,7 +109,19 @@ SdlRenderer* SdlRenderer::offscreen(int width, int height, float designWidth, fl
     return renderer;
 }
 
+SdlRenderer::SdlRenderer()
+    : endings_(textureEndings::subscribe([this](uint64_t id) {
+          {
+              std::lock_guard lock(endedMutex_);
+              ended_.push_back(id);
+          }
+          // Between frames (a screenshot renderer may draw once an hour) at
+          // once; during one, after it, as a batch may still use the copy.
+          if (!inFrame_) dropEndedTextures();
+      })) {}
+
 SdlRenderer::~SdlRenderer() {
+    textureEndings::unsubscribe(endings_);
     for (auto& entry : textures_)
         SDL_DestroyTexture(entry.second.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -117,6 +130,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     ++frame_;
+    inFrame_ = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     scaleX_ = designW_ > 0 ? float(w) / designW_ : 1.f;
@@ -268,7 +282,22 @@ void SdlRenderer::flush() {
     batchDevice_ = nullptr;
 }
 
+void SdlRenderer::dropEndedTextures() {
+    std::vector<uint64_t> ended;
+    {
+        std::lock_guard lock(endedMutex_);
+        ended.swap(ended_);
+    }
+    for (uint64_t id : ended) {
+        auto it = textures_.find(id);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+}
+
 void SdlRenderer::forgetUnusedTextures() {
+    dropEndedTextures();
     if (frame_ % kForgetAfterFrames != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastFrame + kForgetAfterFrames < frame_) {
@@ -287,6 +316,7 @@ void SdlRenderer::endFrame() {
     } else {
         SDL_RenderPresent(renderer_);
     }
+    inFrame_ = false;
     forgetUnusedTextures();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,13 +36,14 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
-    SdlRenderer() = default;
+    SdlRenderer();
     SDL_Texture* deviceTexture(const Texture* texture);
     bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
     void snapToWholePixels(int firstVertex, const Texture& texture);
     void flush();
     void append(const Vertex& v);
     void forgetUnusedTextures();
+    void dropEndedTextures();
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     float designW_ = 768, designH_ = 1024;
@@ -65,6 +67,11 @@ private:
     // SDL's software rasteriser needs large textured triangles cut up.
     bool software_ = false;
     TriangleSplitter splitter_;
+    // Images destroyed since the last frame ended: their copies go after it.
+    std::mutex endedMutex_;
+    std::vector<uint64_t> ended_;
+    int endings_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace eng

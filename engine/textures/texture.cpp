@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/base/create.h"
+#include "engine/textures/texture_endings.h"
 
 namespace eng {
 
@@ -68,6 +69,7 @@ bool Texture::replaceSurface(SDL_Surface* surface) {
 
 Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
+    if (id_ != 0) textureEndings::ended(id_);
 }
 
 }  // namespace eng
