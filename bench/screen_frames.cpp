@@ -2,8 +2,8 @@
 // stopped where it takes each of its shots. From there, frame after frame:
 // the update, the engine's software draw into 768 x 1024, and beside it the
 // anchor, the same picture drawn by plain SDL calls as fast as SDL draws it
-// (rectangle copies for upright quads, opaque pictures without blending, the
-// geometry call only for what is turned).
+// (rectangle copies for upright quads, rotated copies for turned ones, opaque
+// pictures without blending, the geometry call only for other meshes).
 //
 // Counters per screen, in milliseconds: update, draw and frame (update +
 // draw) as medians, frame_p99, anchor (median) and ratio, the median over the
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/render/rectangle_quad.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/triangle_splitter.h"
 #include "engine/testing/harness.h"
@@ -240,7 +241,26 @@ private:
             }
             return;
         }
-        // Turned: triangles, cut up where SDL's rasteriser needs it.
+        // A whole picture turned: SDL's rotated copy.
+        eng::TurnedPicture turned;
+        if (texture && call.vertices.size() == 4 && call.indices.size() == 6) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            if (eng::turnedPicture(call.vertices, 1, 1, float(kHeight), w, h, turned)) {
+                const SDL_Rect src{int(turned.srcX), int(turned.srcY), int(turned.srcW),
+                                   int(turned.srcH)};
+                const SDL_FRect dst{turned.dstX, turned.dstY, turned.dstW, turned.dstH};
+                const int flip = (turned.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+                                 (turned.mirrorY ? SDL_FLIP_VERTICAL : 0);
+                SDL_SetTextureBlendMode(texture, blend);
+                SDL_SetTextureColorMod(texture, v0.color.r, v0.color.g, v0.color.b);
+                SDL_SetTextureAlphaMod(texture, v0.color.a);
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, turned.degrees, nullptr,
+                                  SDL_RendererFlip(flip));
+                return;
+            }
+        }
+        // Anything else: triangles, cut up where SDL's rasteriser needs it.
         std::span<const eng::Vertex> vertices = call.vertices;
         std::span<const int> indices = six;
         if (texture) {

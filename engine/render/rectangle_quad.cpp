@@ -1,6 +1,8 @@
 #include "engine/render/rectangle_quad.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -35,6 +37,46 @@ bool copiesAsRectangle(std::span<const Vertex> vertices, std::span<const int> in
                          (r.x == q.x && r.y == p.y && s.x == p.x && s.y == q.y);
     return corners && a.color == b.color && a.color == vertices[size_t(c1)].color &&
            a.color == vertices[size_t(c2)].color;
+}
+
+bool turnedPicture(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight,
+                   int texelsWide, int texelsHigh, TurnedPicture& out) {
+    if (vertices.size() != 4) return false;
+    const Vertex &bl = vertices[0], &br = vertices[1], &tr = vertices[2], &tl = vertices[3];
+    if (bl.u != tl.u || br.u != tr.u || bl.v != br.v || tl.v != tr.v) return false;
+    if (!(bl.color == br.color && bl.color == tr.color && bl.color == tl.color)) return false;
+    auto pixel = [&](const Vertex& v) {
+        return Vec2(v.position.x * scaleX, (designHeight - v.position.y) * scaleY);
+    };
+    const Vec2 origin = pixel(tl);
+    const Vec2 across = pixel(tr) - origin, down = pixel(bl) - origin;
+    const Vec2 opposite = pixel(br) - origin;
+    const float wide = std::hypot(across.x, across.y), high = std::hypot(down.x, down.y);
+    if (wide < 1 || high < 1) return false;
+    // A rectangle: square corners, the fourth where the other three put it.
+    constexpr float kSlack = 0.01f;
+    if (std::fabs(across.x * down.x + across.y * down.y) > kSlack * wide * high) return false;
+    const Vec2 miss = opposite - across - down;
+    if (std::hypot(miss.x, miss.y) > kSlack * (wide + high)) return false;
+    float u0 = tl.u, u1 = tr.u, v0 = tl.v, v1 = bl.v;
+    out.mirrorX = u1 < u0;
+    if (out.mirrorX) std::swap(u0, u1);
+    out.mirrorY = v1 < v0;
+    if (out.mirrorY) std::swap(v0, v1);
+    // Screen y points down: "down" a quarter turn clockwise from "across"
+    // is the picture the right way round, the other side is it mirrored.
+    if (across.x * down.y - across.y * down.x < 0) out.mirrorY = !out.mirrorY;
+    out.srcX = u0 * float(texelsWide);
+    out.srcY = v0 * float(texelsHigh);
+    out.srcW = (u1 - u0) * float(texelsWide);
+    out.srcH = (v1 - v0) * float(texelsHigh);
+    const Vec2 centre = origin + opposite * 0.5f;
+    out.dstX = centre.x - wide / 2;
+    out.dstY = centre.y - high / 2;
+    out.dstW = wide;
+    out.dstH = high;
+    out.degrees = std::atan2(double(across.y), double(across.x)) * 180.0 / 3.14159265358979323846;
+    return true;
 }
 
 bool clipRectangle(std::span<Vertex> vertices, const Rect& bounds) {

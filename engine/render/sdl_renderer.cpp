@@ -183,6 +183,14 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         blend = BlendMode::None;
     // A quad SDL copies as a rectangle is never rasterised, however large.
     const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+    // SDL turns a whole picture far faster than it rasterises its triangles.
+    TurnedPicture turned;
+    if (texture && software_ && !copied && indices.size() == 6 &&
+        turnedPicture(vertices, scaleX_, scaleY_, designH_, texture->pixelsWide(),
+                      texture->pixelsHigh(), turned)) {
+        drawTurned(texture, turned, vertices[0].color, blend);
+        return;
+    }
     Vertex clipped[4];
     if (texture && software_ && copied && vertices.size() == 4 &&
         needsClipping(vertices, *texture)) {
@@ -247,6 +255,25 @@ void SdlRenderer::snapToWholePixels(int firstVertex, const Texture& texture) {
     };
     snap(0, 3, texture.pixelsWide());
     snap(1, 4, texture.pixelsHigh());
+}
+
+void SdlRenderer::drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
+                             BlendMode blend) {
+    flush();
+    SDL_Texture* device = deviceTexture(texture);
+    if (!device) return;
+    const SDL_Rect src{int(picture.srcX), int(picture.srcY), int(picture.srcW), int(picture.srcH)};
+    if (src.w <= 0 || src.h <= 0) return;
+    const SDL_FRect dst{picture.dstX, picture.dstY, picture.dstW, picture.dstH};
+    const int flip =
+        (picture.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (picture.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(device, toSdl(blend));
+    SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(device, color.a);
+    SDL_RenderCopyExF(renderer_, device, &src, &dst, picture.degrees, nullptr,
+                      SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
 }
 
 void SdlRenderer::append(const Vertex& v) {

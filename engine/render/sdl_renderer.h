@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/rectangle_quad.h"
 #include "engine/render/renderer.h"
 #include "engine/render/triangle_splitter.h"
 
@@ -40,6 +41,8 @@ private:
     SDL_Texture* deviceTexture(const Texture* texture);
     bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
     void snapToWholePixels(int firstVertex, const Texture& texture);
+    void drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
+                    BlendMode blend);
     void flush();
     void append(const Vertex& v);
     void forgetUnusedTextures();

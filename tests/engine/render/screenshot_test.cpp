@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/director/director.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
+#include "engine/textures/texture.h"
+#include "engine/textures/texture_cache.h"
 #include "tests/engine/support/test_images.h"
 
 namespace eng {
@@ -97,21 +101,48 @@ bool writeQuartersPng(const std::string& path, int w, int h) {
     return ok;
 }
 
+// An image drawn as a bare mesh of two triangles, its corners listed row by
+// row: no picture copy can take it, so SDL rasterises it.
+class MeshImage : public Node {
+public:
+    static MeshImage* create(const std::string& file) {
+        auto* node = new MeshImage();
+        node->texture_ = Director::getInstance()->getTextureCache()->addImage(file);
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
+        if (!texture_) return;
+        const float w = float(texture_->pixelsWide()) / 2, h = float(texture_->pixelsHigh()) / 2;
+        const Vertex corners[4] = {{toWorld.apply({-w, h}), {}, 0, 0},
+                                   {toWorld.apply({w, h}), {}, 1, 0},
+                                   {toWorld.apply({-w, -h}), {}, 0, 1},
+                                   {toWorld.apply({w, -h}), {}, 1, 1}};
+        static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+        renderer.drawTriangles(texture_, corners, kIndices, BlendMode::Normal);
+    }
+
+private:
+    Texture* texture_ = nullptr;  // held by the cache for the test
+};
+
 // A full-screen image at full size is past what SDL's software rasteriser
-// takes in one triangle. Upright it is copied as a rectangle; a square one
-// turned a quarter round goes through the rasteriser in cut-up triangles.
-// Either way it must come out whole, every pixel from its own quarter, with
-// no seam.
+// takes in one triangle. Upright it is copied as a rectangle, a square one
+// turned a quarter round is copied turned, and as a bare mesh it goes through
+// the rasteriser in cut-up triangles. Every way it must come out whole, every
+// pixel from its own quarter, with no seam.
 TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
     const Color4B white{255, 255, 255, 255};
     struct Case {
         int width, height;
         float degrees;
+        bool mesh;
         Color4B topLeft, topRight, bottomLeft, bottomRight;
     };
     const Case cases[] = {
-        {768, 1024, 0, kRed, kGreen, kBlue, white},
-        {1024, 1024, 90, kBlue, kRed, white, kGreen},  // clockwise
+        {768, 1024, 0, false, kRed, kGreen, kBlue, white},
+        {1024, 1024, 90, false, kBlue, kRed, white, kGreen},  // clockwise
+        {1024, 1024, 90, true, kBlue, kRed, white, kGreen},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -123,10 +154,11 @@ TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
         ASSERT_EQ(options.frameSize.height, 1024);
 
         Scene* scene = Scene::create();
-        Sprite* background = Sprite::create("quarters.png");
-        background->setPosition(Vec2(384, 512));
-        background->setRotation(c.degrees);
-        scene->addChild(background);
+        Node* image = c.mesh ? static_cast<Node*>(MeshImage::create("quarters.png"))
+                             : Sprite::create("quarters.png");
+        image->setPosition(Vec2(384, 512));
+        image->setRotation(c.degrees);
+        scene->addChild(image);
         harness.runScene(scene);
         harness.frame();
 
@@ -147,7 +179,7 @@ TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
                 }
             }
         }
-        EXPECT_EQ(wrong, 0) << c.degrees << " degrees";
+        EXPECT_EQ(wrong, 0) << c.degrees << " degrees" << (c.mesh ? ", as a mesh" : "");
         SDL_FreeSurface(shot);
     }
 }
