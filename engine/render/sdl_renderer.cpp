@@ -122,6 +122,7 @@ SdlRenderer::SdlRenderer()
 
 SdlRenderer::~SdlRenderer() {
     textureEndings::unsubscribe(endings_);
+    stretched_.reset();
     for (auto& entry : textures_)
         SDL_DestroyTexture(entry.second.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -198,6 +199,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         if (!clipRectangle(clipped, Rect(0, 0, designW_, designH_))) return;
         vertices = clipped;
     }
+    if (texture && software_ && copied && vertices.size() == 4 &&
+        drawStretchedCopy(*texture, vertices, blend))
+        return;
     if (texture && software_ && !copied &&
         splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
         vertices = splitter_.vertices();
@@ -276,6 +280,64 @@ void SdlRenderer::drawTurned(const Texture* texture, const TurnedPicture& pictur
     SDL_SetTextureAlphaMod(device, 255);
 }
 
+// Where SDL would copy the quad from and to as a rectangle; a stretched one
+// that fits on the output is drawn from a copy at its size, when there is one.
+bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vertex> quad,
+                                    BlendMode blend) {
+    // The corners SDL takes: on screen top-left (least x, least y) and
+    // bottom-right, computed as SDL computes them.
+    const Vertex* a = &quad[0];
+    const Vertex* b = &quad[0];
+    for (const Vertex& v : quad) {
+        if (v.position.x <= a->position.x && v.position.y >= a->position.y) a = &v;
+        if (v.position.x >= b->position.x && v.position.y <= b->position.y) b = &v;
+    }
+    const float ax = a->position.x * scaleX_, ay = (designH_ - a->position.y) * scaleY_;
+    const float bx = b->position.x * scaleX_, by = (designH_ - b->position.y) * scaleY_;
+    const int texW = texture.pixelsWide(), texH = texture.pixelsHigh();
+    StretchedCopies::Key key{texture.id(), texture.generation()};
+    key.srcX = int(a->u * float(texW));
+    key.srcY = int(a->v * float(texH));
+    key.srcW = int(b->u * float(texW) - float(key.srcX));
+    key.srcH = int(b->v * float(texH) - float(key.srcY));
+    const SDL_Rect dst{int(ax), int(ay), int(bx - ax), int(by - ay)};
+    key.dstW = dst.w;
+    key.dstH = dst.h;
+    if (key.srcW <= 0 || key.srcH <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+    if (key.srcW == dst.w && key.srcH == dst.h) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH) return false;
+    if (!stretched_) stretched_ = std::make_unique<StretchedCopies>(renderer_);
+    SDL_Texture* copy = stretched_->copy(texture, key, frame_, smooth_);
+    if (!copy) return false;
+    flush();
+    batchTextureId_ = ~uint64_t(0);  // no image of the cache: the next draw flushes
+    batchDevice_ = copy;
+    batchBlend_ = blend;
+    const Color4B c = quad[0].color;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    const float x0 = float(dst.x), y0 = float(dst.y);
+    const float x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
+    // Top-left, top-right, bottom-right, bottom-left; split along the
+    // diagonal SDL copies as a rectangle.
+    const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    for (const auto& corner : corners) {
+        const size_t first = scratch_.size();
+        scratch_.resize(first + kFloatsPerVertex);
+        float* out = scratch_.data() + first;
+        out[0] = corner[0];
+        out[1] = corner[1];
+        std::memcpy(&out[2], &color, sizeof color);
+        out[3] = corner[2];
+        out[4] = corner[3];
+    }
+    for (int index : {0, 1, 2, 2, 3, 0})
+        indices_.push_back(batchVertices_ + index);
+    batchVertices_ += 4;
+    return true;
+}
+
 void SdlRenderer::append(const Vertex& v) {
     const size_t first = scratch_.size();
     scratch_.resize(first + kFloatsPerVertex);
@@ -316,6 +378,7 @@ void SdlRenderer::dropEndedTextures() {
         ended.swap(ended_);
     }
     for (uint64_t id : ended) {
+        if (stretched_) stretched_->forgetTexture(id);
         auto it = textures_.find(id);
         if (it == textures_.end()) continue;
         SDL_DestroyTexture(it->second.texture);
@@ -325,6 +388,7 @@ void SdlRenderer::dropEndedTextures() {
 
 void SdlRenderer::forgetUnusedTextures() {
     dropEndedTextures();
+    if (stretched_) stretched_->forgetUnused(frame_);
     if (frame_ % kForgetAfterFrames != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastFrame + kForgetAfterFrames < frame_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -6,6 +7,7 @@
 
 #include "engine/render/rectangle_quad.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stretched_copies.h"
 #include "engine/render/triangle_splitter.h"
 
 struct SDL_Renderer;
@@ -43,6 +45,7 @@ private:
     void snapToWholePixels(int firstVertex, const Texture& texture);
     void drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
                     BlendMode blend);
+    bool drawStretchedCopy(const Texture& texture, std::span<const Vertex> quad, BlendMode blend);
     void flush();
     void append(const Vertex& v);
     void forgetUnusedTextures();
@@ -70,6 +73,7 @@ private:
     // SDL's software rasteriser needs large textured triangles cut up.
     bool software_ = false;
     TriangleSplitter splitter_;
+    std::unique_ptr<StretchedCopies> stretched_;  // software only
     // Images destroyed since the last frame ended: their copies go after it.
     std::mutex endedMutex_;
     std::vector<uint64_t> ended_;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
@@ -182,6 +183,48 @@ TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
         EXPECT_EQ(wrong, 0) << c.degrees << " degrees" << (c.mesh ? ", as a mesh" : "");
         SDL_FreeSurface(shot);
     }
+}
+
+// A stretched picture that stays put is drawn, from its second frame on,
+// from a copy stretched once: the same picture, tint and half transparency
+// included, up to where a column or row of texels turns over.
+TEST(Screenshot, AStretchedPictureLooksTheSameDrawnFromItsStretchedCopy) {
+    TempFolder folder;
+    ASSERT_TRUE(writePng(folder.file("split.png"), 40, 40, kRed, kGreen));
+    Harness::Options options;
+    options.assetDir = folder.path();
+    Harness harness(options);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kBlue));
+    Sprite* stretched = Sprite::create("split.png");
+    stretched->setPosition(Vec2(300.3f, 500.6f));
+    stretched->setScale(2.7f, 1.45f);
+    stretched->setColor(Color3B{255, 255, 128});
+    stretched->setOpacity(200);
+    scene->addChild(stretched);
+    harness.runScene(scene);
+
+    SDL_Surface* shots[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        harness.frame();
+        const std::string file = folder.file("shot" + std::to_string(i) + ".png");
+        ASSERT_TRUE(harness.screenshot(file));
+        shots[i] = IMG_Load(file.c_str());
+        ASSERT_NE(shots[i], nullptr);
+    }
+    int differ = 0;
+    for (int y = 400; y < 600; ++y) {
+        for (int x = 200; x < 400; ++x) {
+            const Color4B a = pixelAt(shots[0], x, y), b = pixelAt(shots[1], x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differ;
+        }
+    }
+    // 108 x 58 pixels of picture: at most its edges and middle column.
+    EXPECT_LE(differ, 2 * 108 + 3 * 58);
+    expectColor(shots[1], 270, 523, Color4B{200, 0, 55, 255});  // tinted red over blue
+    expectColor(shots[1], 330, 523, Color4B{0, 200, 55, 255});  // tinted green over blue
+    for (SDL_Surface* shot : shots)
+        SDL_FreeSurface(shot);
 }
 
 TEST(Screenshot, ASaveThatCannotBeWrittenFailsWithALogLine) {
