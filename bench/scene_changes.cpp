@@ -7,8 +7,9 @@
 // Counters, in milliseconds: for each change, the longest of the frames from
 // two before it to five after it ("<n>_<screen>"); "worst_change", the
 // longest of those; "worst_frame", the longest frame of the whole walk, which
-// covers the overlays opening (language, settings, rate us) too; and
-// "median_frame".
+// covers the overlays opening (language, settings, rate us) too;
+// "median_frame"; and "first_frame", from the launch on a fresh install to
+// the end of the first frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,6 +122,9 @@ void BM_DemoWalk(benchmark::State& state) {
             std::sort(sorted.begin(), sorted.end());
             state.counters["worst_change"] = worstChange;
             state.counters["worst_frame"] = sorted.empty() ? 0 : sorted.back();
+            // From the launch (a fresh install: the store is seeded) to the
+            // end of the first frame drawn.
+            state.counters["first_frame"] = ms.empty() ? 0 : ms[0];
             state.counters["median_frame"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
         }
         std::fclose(quiet);
