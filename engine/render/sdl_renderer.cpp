@@ -19,7 +19,7 @@ namespace {
 constexpr int kFloatsPerVertex = 5;
 constexpr int kMaxBatchVertices = 1 << 15;
 // Device copies of images not drawn for this many frames are dropped.
-constexpr uint64_t kForgetAfterFrames = 600;
+constexpr uint64_t kForgetAfterFrames = 180;
 
 // SDL's software renderer turns two triangles that form an axis-aligned
 // rectangle into a plain blit, reading the image's orientation from the

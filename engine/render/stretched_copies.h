@@ -23,7 +23,7 @@ public:
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0, dstW = 0, dstH = 0;
         bool operator==(const Key&) const = default;
     };
-    static constexpr size_t kBudget = size_t(24) << 20;  // bytes of copies
+    static constexpr size_t kBudget = size_t(12) << 20;  // bytes of copies
     static constexpr uint64_t kForgetAfterFrames = 30;
 
     explicit StretchedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -18,7 +18,7 @@ class Texture;
 // evictUnused() lets the oldest go. Asked for again, an image is read again.
 class TextureCache {
 public:
-    static constexpr size_t kDefaultUnusedBudget = size_t(48) << 20;
+    static constexpr size_t kDefaultUnusedBudget = size_t(16) << 20;
 
     // Null, after one log line naming the file, when it is missing or not an
     // image; the failure is remembered, so the line is written once.
