@@ -219,7 +219,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
             return;
         }
     }
-    if (texture && anyRunsAcross(vertices, indices)) {
+    // SDL fills a plain rectangle with normal blending whatever was asked:
+    // other blends keep to triangles.
+    const bool fillBlendsWrongly =
+        !texture && copied && (blend == BlendMode::Additive || blend == BlendMode::Multiply);
+    if ((texture && anyRunsAcross(vertices, indices)) || fillBlendsWrongly) {
         for (int index : indices) {
             append(vertices[size_t(index)]);
             indices_.push_back(batchVertices_++);

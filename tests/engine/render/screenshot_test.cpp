@@ -227,6 +227,40 @@ TEST(Screenshot, AStretchedPictureLooksTheSameDrawnFromItsStretchedCopy) {
         SDL_FreeSurface(shot);
 }
 
+// A plain colour added to what is below it: drawn upright it could go as a
+// rectangle fill, which SDL would blend normally instead.
+class AddedColour : public Node {
+public:
+    static AddedColour* create() {
+        auto* node = new AddedColour();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
+        renderer.drawQuad(nullptr, Rect(0, 0, 200, 200), Rect(0, 0, 1, 1), toWorld,
+                          Color4B{0, 100, 0, 255}, BlendMode::Additive);
+    }
+};
+
+TEST(Screenshot, APlainColourAddedUprightIsAddedToWhatIsBelow) {
+    Harness harness;
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B{100, 0, 0, 255}));
+    AddedColour* added = AddedColour::create();
+    added->setPosition(Vec2(100, 100));
+    scene->addChild(added);
+    harness.runScene(scene);
+    harness.frame();
+    TempFolder folder;
+    const std::string file = folder.file("shot.png");
+    ASSERT_TRUE(harness.screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    expectColor(shot, 200, 824, Color4B{100, 100, 0, 255});
+    expectColor(shot, 50, 50, Color4B{100, 0, 0, 255});
+    SDL_FreeSurface(shot);
+}
+
 TEST(Screenshot, ASaveThatCannotBeWrittenFailsWithALogLine) {
     Harness harness;
     harness.runScene(Scene::create());
