@@ -61,6 +61,7 @@ std::vector<Moment> moments() {
             out.push_back({std::filesystem::path(line.substr(5)).stem().string(), sofar});
             continue;
         }
+        if (line.rfind("dump ", 0) == 0) continue;  // would write files
         sofar += line + "\n";
     }
     return out;
