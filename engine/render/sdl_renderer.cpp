@@ -313,9 +313,12 @@ bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vert
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH) return false;
     if (!stretched_) stretched_ = std::make_unique<StretchedCopies>(renderer_);
-    SDL_Texture* copy = stretched_->copy(texture, key, frame_, smooth_);
-    if (!copy) return false;
+    // Whatever was batched goes to SDL first: it may use the scratch texture.
     flush();
+    float u = 1, v = 1;
+    SDL_Texture* copy = stretched_->copy(texture, key, frame_, smooth_);
+    if (!copy) copy = stretched_->stretchOnce(texture, key, smooth_, u, v);
+    if (!copy) return false;
     batchTextureId_ = ~uint64_t(0);  // no image of the cache: the next draw flushes
     batchDevice_ = copy;
     batchBlend_ = blend;
@@ -325,7 +328,7 @@ bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vert
     const float x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
     // Top-left, top-right, bottom-right, bottom-left; split along the
     // diagonal SDL copies as a rectangle.
-    const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, u, 0}, {x1, y1, u, v}, {x0, y1, 0, v}};
     for (const auto& corner : corners) {
         const size_t first = scratch_.size();
         scratch_.resize(first + kFloatsPerVertex);

@@ -14,6 +14,7 @@ size_t StretchedCopies::Hash::operator()(const Key& k) const {
 }
 
 StretchedCopies::~StretchedCopies() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& entry : copies_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
@@ -41,6 +42,39 @@ SDL_Texture* StretchedCopies::copy(const Texture& texture, const Key& key, uint6
     entry.bytes = bytes;
     bytes_ += bytes;
     return entry.texture;
+}
+
+SDL_Texture* StretchedCopies::stretchOnce(const Texture& texture, const Key& key, bool smooth,
+                                          float& u, float& v) {
+    SDL_Surface* source = texture.surface();
+    if (!source || key.dstW > kScratchSide || key.dstH > kScratchSide) return nullptr;
+    if (!scratch_) {
+        scratch_ = SDL_CreateTexture(renderer_, source->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                     kScratchSide, kScratchSide);
+        if (!scratch_) return nullptr;
+        SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+    }
+    Uint32 format = 0;
+    SDL_QueryTexture(scratch_, &format, nullptr, nullptr, nullptr);
+    if (format != source->format->format) return nullptr;
+    const SDL_Rect area{0, 0, key.dstW, key.dstH};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &area, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.dstW, key.dstH, 32, pitch, format);
+    const SDL_Rect src{key.srcX, key.srcY, key.srcW, key.srcH};
+    int done = -1;
+    if (target) {
+        done = smooth ? SDL_SoftStretchLinear(source, &src, target, nullptr)
+                      : SDL_SoftStretch(source, &src, target, nullptr);
+        SDL_FreeSurface(target);
+    }
+    SDL_UnlockTexture(scratch_);
+    if (done != 0) return nullptr;
+    u = float(key.dstW) / float(kScratchSide);
+    v = float(key.dstH) / float(kScratchSide);
+    return scratch_;
 }
 
 void StretchedCopies::forgetUnused(uint64_t frame) {

@@ -35,6 +35,12 @@ public:
     // that changes size every frame is never copied); null until then, or
     // past the budget.
     SDL_Texture* copy(const Texture& texture, const Key& key, uint64_t frame, bool smooth);
+    // For a picture that changes size: stretched anew into the top-left of a
+    // scratch texture, good for one draw (locking it again waits for that
+    // draw); `u`, `v` tell how far across it the picture reaches. Null when
+    // it is larger than the scratch texture.
+    SDL_Texture* stretchOnce(const Texture& texture, const Key& key, bool smooth, float& u,
+                             float& v);
     // Drops copies not asked for lately, and those of images that are gone.
     void forgetUnused(uint64_t frame);
     void forgetTexture(uint64_t textureId);
@@ -48,7 +54,9 @@ private:
         uint64_t lastFrame = 0;
         size_t bytes = 0;
     };
+    static constexpr int kScratchSide = 1024;  // a power of two: exact fractions
     SDL_Renderer* renderer_;
+    SDL_Texture* scratch_ = nullptr;
     std::unordered_map<Key, Entry, Hash> copies_;
     size_t bytes_ = 0;
 };

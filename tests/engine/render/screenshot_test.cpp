@@ -185,9 +185,11 @@ TEST(Screenshot, AFullScreenImageAtFullSizeIsDrawnWhole) {
     }
 }
 
-// A stretched picture that stays put is drawn, from its second frame on,
-// from a copy stretched once: the same picture, tint and half transparency
-// included, up to where a column or row of texels turns over.
+// A stretched picture is stretched by the engine before SDL blends it: into
+// a scratch texture on its first frame, and from its second frame on (it
+// stays put) from a copy stretched once. Both show it where SDL would, tint
+// and transparency included, and the same up to where a column or row of
+// texels turns over.
 TEST(Screenshot, AStretchedPictureLooksTheSameDrawnFromItsStretchedCopy) {
     TempFolder folder;
     ASSERT_TRUE(writePng(folder.file("split.png"), 40, 40, kRed, kGreen));
@@ -221,8 +223,20 @@ TEST(Screenshot, AStretchedPictureLooksTheSameDrawnFromItsStretchedCopy) {
     }
     // 108 x 58 pixels of picture: at most its edges and middle column.
     EXPECT_LE(differ, 2 * 108 + 3 * 58);
-    expectColor(shots[1], 270, 523, Color4B{200, 0, 55, 255});  // tinted red over blue
-    expectColor(shots[1], 330, 523, Color4B{0, 200, 55, 255});  // tinted green over blue
+    // 40 x 40 texels stretched to 108 x 58 pixels from (246, 494), y down.
+    const Color4B red{200, 0, 55, 255}, green{0, 200, 55, 255};  // tinted, over blue
+    for (SDL_Surface* shot : shots) {
+        expectColor(shot, 244, 523, kBlue);
+        expectColor(shot, 247, 523, red);
+        expectColor(shot, 299, 523, red);
+        expectColor(shot, 301, 523, green);
+        expectColor(shot, 352, 523, green);
+        expectColor(shot, 355, 523, kBlue);
+        expectColor(shot, 270, 492, kBlue);
+        expectColor(shot, 270, 495, red);
+        expectColor(shot, 270, 550, red);
+        expectColor(shot, 270, 553, kBlue);
+    }
     for (SDL_Surface* shot : shots)
         SDL_FreeSurface(shot);
 }
