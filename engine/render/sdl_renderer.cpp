@@ -242,7 +242,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 // SDL copies a rectangle at whole pixels, its size cut down to whole pixels
 // too: a picture drawn at its own size whose corners came out of float sums
 // a hair apart (559.99997 wide) would be stretched, far more slowly, by one
-// pixel. It is placed where SDL would place it, at its exact size.
+// pixel. It is placed at its exact size from the first pixel it covers.
 void SdlRenderer::snapToWholePixels(int firstVertex, const Texture& texture) {
     float* quad = scratch_.data() + size_t(firstVertex) * kFloatsPerVertex;
     auto snap = [&](int axis, int uvAxis, int texels) {
@@ -255,7 +255,9 @@ void SdlRenderer::snapToWholePixels(int firstVertex, const Texture& texture) {
         const float size = (uvHigh - uvLow) * float(texels);
         const float whole = std::round(size);
         if (std::fabs(size - whole) > 1e-3f || std::fabs(high - low - whole) > 1e-2f) return;
-        const float start = std::trunc(low);
+        // The first pixel whose centre the picture covers, as a rasteriser
+        // would start it.
+        const float start = std::round(low);
         for (int i = 0; i < 4; ++i) {
             float& at = quad[i * kFloatsPerVertex + axis];
             at = at == low ? start : start + whole;
@@ -304,7 +306,9 @@ bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vert
     key.srcY = int(a->v * float(texH));
     key.srcW = int(b->u * float(texW) - float(key.srcX));
     key.srcH = int(b->v * float(texH) - float(key.srcY));
-    const SDL_Rect dst{int(ax), int(ay), int(bx - ax), int(by - ay)};
+    // Edges on the pixels whose centres the picture covers.
+    const int left = int(std::lround(ax)), top = int(std::lround(ay));
+    const SDL_Rect dst{left, top, int(std::lround(bx)) - left, int(std::lround(by)) - top};
     key.dstW = dst.w;
     key.dstH = dst.h;
     if (key.srcW <= 0 || key.srcH <= 0 || dst.w <= 0 || dst.h <= 0) return false;
