@@ -1,6 +1,7 @@
 // Frame costs of the engine: software rendering of 10,000 sprites against a
-// bare SDL_RenderGeometry loop drawing the very same quads, traversal alone,
-// and child lookup by tag on a crowded layer.
+// bare SDL loop drawing the very same quads as fast as SDL draws them
+// (rectangle copies for upright sprites, rotated copies for turned ones),
+// traversal alone, and child lookup by tag on a crowded layer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
+#include "engine/render/rectangle_quad.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -88,16 +90,34 @@ public:
     std::vector<Vertex> vertices;  // four per quad
 };
 
-std::vector<SDL_Vertex> sdlQuads(SpriteScene& world) {
+// Each quad as the plain SDL call that draws it fastest.
+struct PlainQuad {
+    bool upright = false;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+std::vector<PlainQuad> plainQuads(SpriteScene& world) {
     Recorder recorder;
     recorder.beginFrame({});
     world.scene->visit(recorder, AffineTransform::identity());
-    std::vector<SDL_Vertex> out;
-    out.reserve(recorder.vertices.size());
-    for (const Vertex& v : recorder.vertices) {
-        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, kHeight - v.position.y},
-                                 SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                 SDL_FPoint{v.u, v.v}});
+    const int w = world.texture->pixelsWide(), h = world.texture->pixelsHigh();
+    std::vector<PlainQuad> out;
+    for (size_t i = 0; i + 4 <= recorder.vertices.size(); i += 4) {
+        const std::span<const Vertex> quad(recorder.vertices.data() + i, 4);
+        TurnedPicture picture;
+        if (!turnedPicture(quad, 1, 1, kHeight, w, h, picture)) continue;
+        PlainQuad q;
+        q.src = {int(picture.srcX), int(picture.srcY), int(picture.srcW), int(picture.srcH)};
+        q.dst = {picture.dstX, picture.dstY, picture.dstW, picture.dstH};
+        q.degrees = picture.degrees;
+        q.upright =
+            quad[0].position.x == quad[3].position.x && quad[0].position.y == quad[1].position.y;
+        q.flip = SDL_RendererFlip((picture.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+                                  (picture.mirrorY ? SDL_FLIP_VERTICAL : 0));
+        out.push_back(q);
     }
     return out;
 }
@@ -120,12 +140,15 @@ struct BareLoop {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    void frame(const std::vector<SDL_Vertex>& quads) {
-        static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
+    void frame(const std::vector<PlainQuad>& quads) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (size_t i = 0; i + 4 <= quads.size(); i += 4) {
-            SDL_RenderGeometry(renderer, texture, &quads[i], 4, kIndices, 6);
+        for (const PlainQuad& q : quads) {
+            if (q.upright && q.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer, texture, &q.src, &q.dst);
+            } else {
+                SDL_RenderCopyExF(renderer, texture, &q.src, &q.dst, q.degrees, nullptr, q.flip);
+            }
         }
         SDL_RenderFlush(renderer);
     }
@@ -143,23 +166,21 @@ void BM_SoftwareRender10kSprites_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareRender10kSprites_Engine)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_SoftwareRender10kSprites_BareRenderGeometry(benchmark::State& state) {
+void BM_SoftwareRender10kSprites_BareSdl(benchmark::State& state) {
     SpriteScene world;
-    const std::vector<SDL_Vertex> quads = sdlQuads(world);
+    const std::vector<PlainQuad> quads = plainQuads(world);
     BareLoop bare(world.texture);
     for (auto _ : state)
         bare.frame(quads);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_SoftwareRender10kSprites_BareRenderGeometry)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3);
+BENCHMARK(BM_SoftwareRender10kSprites_BareSdl)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Both, frame by frame in turn, so they share the machine's state; the
-// counter `ratio` is engine time over bare time (target: at most 1.25).
+// counter `ratio` is engine time over bare time (target: at most 1.1).
 void BM_SoftwareRender10kSprites_SideBySide(benchmark::State& state) {
     SpriteScene world;
-    const std::vector<SDL_Vertex> quads = sdlQuads(world);
+    const std::vector<PlainQuad> quads = plainQuads(world);
     BareLoop bare(world.texture);
     std::unique_ptr<SdlRenderer> renderer(SdlRenderer::offscreen(kWidth, kHeight, kWidth, kHeight));
     using Clock = std::chrono::steady_clock;

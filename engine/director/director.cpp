@@ -135,6 +135,7 @@ void Director::setNextScene() {
         old->release();
     }
     running_ = incoming;
+    sceneChanged_ = true;
     incoming->onEnter();
 }
 
@@ -177,6 +178,11 @@ void Director::mainLoop(float dt) {
     }
 
     AutoreleasePool::instance().drain();
+    // Once a left screen's nodes are gone, and now and then on a long stay
+    // (a wardrobe changes clothes for hours), images no one holds go.
+    constexpr uint64_t kEvictEveryFrames = 300;
+    if (sceneChanged_ || frames_ % kEvictEveryFrames == 0) textures_->evictUnused();
+    sceneChanged_ = false;
     ++frames_;
     time_ += dt;
 }

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
+    bool sceneChanged_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<ParticleDefinitionCache> particles_;
     Renderer* renderer_ = nullptr;

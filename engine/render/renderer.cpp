@@ -14,8 +14,17 @@ void Renderer::drawQuad(const Texture* texture, const Rect& local, const Rect& u
         {toWorld.apply({local.maxX(), local.maxY()}), color, u1, vTop},
         {toWorld.apply({local.minX(), local.maxY()}), color, u0, vTop},
     };
-    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-    drawTriangles(texture, vertices, kIndices, blend);
+    // The two triangles share the diagonal that runs from the on-screen
+    // top-left corner (least x - y, as y grows upwards) to the bottom-right:
+    // a software rasteriser can then copy an upright quad as a rectangle.
+    int topLeft = 0;
+    for (int i = 1; i < 4; ++i) {
+        const Vec2 p = vertices[i].position, best = vertices[topLeft].position;
+        if (p.x - p.y < best.x - best.y) topLeft = i;
+    }
+    static constexpr int kAlongFirst[6] = {0, 1, 2, 2, 3, 0};
+    static constexpr int kAlongSecond[6] = {3, 0, 1, 1, 2, 3};
+    drawTriangles(texture, vertices, topLeft % 2 == 0 ? kAlongFirst : kAlongSecond, blend);
 }
 
 }  // namespace eng

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/rectangle_quad.h"
 #include "engine/textures/texture.h"
+#include "engine/textures/texture_endings.h"
 
 namespace eng {
 
@@ -16,7 +19,7 @@ namespace {
 constexpr int kFloatsPerVertex = 5;
 constexpr int kMaxBatchVertices = 1 << 15;
 // Device copies of images not drawn for this many frames are dropped.
-constexpr uint64_t kForgetAfterFrames = 600;
+constexpr uint64_t kForgetAfterFrames = 180;
 
 // SDL's software renderer turns two triangles that form an axis-aligned
 // rectangle into a plain blit, reading the image's orientation from the
@@ -34,6 +37,22 @@ bool textureRunsAcross(const Vertex& p0, const Vertex& p1, const Vertex& p2) {
     const float dudx = tu1 * ey2 - tu2 * ey1, dudy = tu2 * ex1 - tu1 * ex2;
     const float dvdx = tv1 * ey2 - tv2 * ey1, dvdy = tv2 * ex1 - tv1 * ex2;
     return std::fabs(dudy) + std::fabs(dvdx) > std::fabs(dudx) + std::fabs(dvdy);
+}
+
+bool anyRunsAcross(std::span<const Vertex> vertices, std::span<const int> indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
+                              vertices[size_t(indices[i + 2])]))
+            return true;
+    }
+    return false;
+}
+
+bool allOpaque(std::span<const Vertex> vertices) {
+    for (const Vertex& v : vertices) {
+        if (v.color.a != 255) return false;
+    }
+    return true;
 }
 
 SDL_BlendMode toSdl(BlendMode blend) {
@@ -90,7 +109,20 @@ SdlRenderer* SdlRenderer::offscreen(int width, int height, float designWidth, fl
     return renderer;
 }
 
+SdlRenderer::SdlRenderer()
+    : endings_(textureEndings::subscribe([this](uint64_t id) {
+          {
+              std::lock_guard lock(endedMutex_);
+              ended_.push_back(id);
+          }
+          // Between frames (a screenshot renderer may draw once an hour) at
+          // once; during one, after it, as a batch may still use the copy.
+          if (!inFrame_) dropEndedTextures();
+      })) {}
+
 SdlRenderer::~SdlRenderer() {
+    textureEndings::unsubscribe(endings_);
+    stretched_.reset();
     for (auto& entry : textures_)
         SDL_DestroyTexture(entry.second.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -99,6 +131,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     ++frame_;
+    inFrame_ = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     scaleX_ = designW_ > 0 ? float(w) / designW_ : 1.f;
@@ -125,11 +158,51 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
     return cached.texture;
 }
 
+// SDL copies a scaled rectangle that reaches past the edge of the output
+// through a temporary image of its full size, made anew every time.
+bool SdlRenderer::needsClipping(std::span<const Vertex> quad, const Texture& texture) const {
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    float u0 = quad[0].u, u1 = u0, v0 = quad[0].v, v1 = v0;
+    for (const Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.u), u1 = std::max(u1, v.u);
+        v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+    }
+    if (x0 >= 0 && y0 >= 0 && x1 <= designW_ && y1 <= designH_) return false;
+    const float wide = (x1 - x0) * scaleX_, high = (y1 - y0) * scaleY_;
+    return std::fabs(wide - (u1 - u0) * float(texture.pixelsWide())) > 0.5f ||
+           std::fabs(high - (v1 - v0) * float(texture.pixelsHigh())) > 0.5f;
+}
+
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     if (texture && !texture->surface()) return;
-    if (texture && software_ &&
+    // Blending a fully opaque picture gives what copying it gives, slower.
+    if (blend == BlendMode::Normal && (!texture || texture->opaque()) && allOpaque(vertices))
+        blend = BlendMode::None;
+    // A quad SDL copies as a rectangle is never rasterised, however large.
+    const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+    // SDL turns a whole picture far faster than it rasterises its triangles.
+    TurnedPicture turned;
+    if (texture && software_ && !copied && indices.size() == 6 &&
+        turnedPicture(vertices, scaleX_, scaleY_, designH_, texture->pixelsWide(),
+                      texture->pixelsHigh(), turned)) {
+        drawTurned(texture, turned, vertices[0].color, blend);
+        return;
+    }
+    Vertex clipped[4];
+    if (texture && software_ && copied && vertices.size() == 4 &&
+        needsClipping(vertices, *texture)) {
+        std::copy(vertices.begin(), vertices.end(), clipped);
+        if (!clipRectangle(clipped, Rect(0, 0, designW_, designH_))) return;
+        vertices = clipped;
+    }
+    if (texture && software_ && copied && vertices.size() == 4 &&
+        drawStretchedCopy(*texture, vertices, blend))
+        return;
+    if (texture && software_ && !copied &&
         splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
         vertices = splitter_.vertices();
         indices = splitter_.indices();
@@ -146,15 +219,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
             return;
         }
     }
-    bool unshared = false;
-    if (texture) {
-        for (size_t i = 0; i + 2 < indices.size() && !unshared; i += 3) {
-            unshared =
-                textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                                  vertices[size_t(indices[i + 2])]);
-        }
-    }
-    if (unshared) {
+    // SDL fills a plain rectangle with normal blending whatever was asked:
+    // other blends keep to triangles.
+    const bool fillBlendsWrongly =
+        !texture && copied && (blend == BlendMode::Additive || blend == BlendMode::Multiply);
+    if ((texture && anyRunsAcross(vertices, indices)) || fillBlendsWrongly) {
         for (int index : indices) {
             append(vertices[size_t(index)]);
             indices_.push_back(batchVertices_++);
@@ -163,9 +232,134 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     }
     for (const Vertex& v : vertices)
         append(v);
+    if (texture && software_ && copied && vertices.size() == 4)
+        snapToWholePixels(batchVertices_, *texture);
+    if (!texture && software_ && copied && vertices.size() == 4)
+        snapFillToPixelCentres(batchVertices_);
     for (int index : indices)
         indices_.push_back(batchVertices_ + index);
     batchVertices_ += int(vertices.size());
+}
+
+// SDL copies a rectangle at whole pixels, its size cut down to whole pixels
+// too: a picture drawn at its own size whose corners came out of float sums
+// a hair apart (559.99997 wide) would be stretched, far more slowly, by one
+// pixel. It is placed at its exact size from the first pixel it covers.
+void SdlRenderer::snapToWholePixels(int firstVertex, const Texture& texture) {
+    float* quad = scratch_.data() + size_t(firstVertex) * kFloatsPerVertex;
+    auto snap = [&](int axis, int uvAxis, int texels) {
+        float low = quad[axis], high = low, uvLow = quad[uvAxis], uvHigh = uvLow;
+        for (int i = 1; i < 4; ++i) {
+            const float* v = quad + i * kFloatsPerVertex;
+            low = std::min(low, v[axis]), high = std::max(high, v[axis]);
+            uvLow = std::min(uvLow, v[uvAxis]), uvHigh = std::max(uvHigh, v[uvAxis]);
+        }
+        const float size = (uvHigh - uvLow) * float(texels);
+        const float whole = std::round(size);
+        if (std::fabs(size - whole) > 1e-3f || std::fabs(high - low - whole) > 1e-2f) return;
+        // The first pixel whose centre the picture covers, as a rasteriser
+        // would start it.
+        const float start = std::round(low);
+        for (int i = 0; i < 4; ++i) {
+            float& at = quad[i * kFloatsPerVertex + axis];
+            at = at == low ? start : start + whole;
+        }
+    };
+    snap(0, 3, texture.pixelsWide());
+    snap(1, 4, texture.pixelsHigh());
+}
+
+// SDL fills a rectangle from its corners cut down to whole pixels, which
+// would leave off the last row a rasteriser covers; rounded corners fill
+// exactly the pixels whose centres lie inside.
+void SdlRenderer::snapFillToPixelCentres(int firstVertex) {
+    float* quad = scratch_.data() + size_t(firstVertex) * kFloatsPerVertex;
+    for (int i = 0; i < 4; ++i) {
+        quad[i * kFloatsPerVertex] = std::round(quad[i * kFloatsPerVertex]);
+        quad[i * kFloatsPerVertex + 1] = std::round(quad[i * kFloatsPerVertex + 1]);
+    }
+}
+
+void SdlRenderer::drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
+                             BlendMode blend) {
+    flush();
+    SDL_Texture* device = deviceTexture(texture);
+    if (!device) return;
+    const SDL_Rect src{int(picture.srcX), int(picture.srcY), int(picture.srcW), int(picture.srcH)};
+    if (src.w <= 0 || src.h <= 0) return;
+    const SDL_FRect dst{picture.dstX, picture.dstY, picture.dstW, picture.dstH};
+    const int flip =
+        (picture.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (picture.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(device, toSdl(blend));
+    SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(device, color.a);
+    SDL_RenderCopyExF(renderer_, device, &src, &dst, picture.degrees, nullptr,
+                      SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+}
+
+// Where SDL would copy the quad from and to as a rectangle; a stretched one
+// that fits on the output is drawn from a copy at its size, when there is one.
+bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vertex> quad,
+                                    BlendMode blend) {
+    // The corners SDL takes: on screen top-left (least x, least y) and
+    // bottom-right, computed as SDL computes them.
+    const Vertex* a = &quad[0];
+    const Vertex* b = &quad[0];
+    for (const Vertex& v : quad) {
+        if (v.position.x <= a->position.x && v.position.y >= a->position.y) a = &v;
+        if (v.position.x >= b->position.x && v.position.y <= b->position.y) b = &v;
+    }
+    const float ax = a->position.x * scaleX_, ay = (designH_ - a->position.y) * scaleY_;
+    const float bx = b->position.x * scaleX_, by = (designH_ - b->position.y) * scaleY_;
+    const int texW = texture.pixelsWide(), texH = texture.pixelsHigh();
+    StretchedCopies::Key key{texture.id(), texture.generation()};
+    key.srcX = int(a->u * float(texW));
+    key.srcY = int(a->v * float(texH));
+    key.srcW = int(b->u * float(texW) - float(key.srcX));
+    key.srcH = int(b->v * float(texH) - float(key.srcY));
+    // Edges on the pixels whose centres the picture covers.
+    const int left = int(std::lround(ax)), top = int(std::lround(ay));
+    const SDL_Rect dst{left, top, int(std::lround(bx)) - left, int(std::lround(by)) - top};
+    key.dstW = dst.w;
+    key.dstH = dst.h;
+    if (key.srcW <= 0 || key.srcH <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+    if (key.srcW == dst.w && key.srcH == dst.h) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH) return false;
+    if (!stretched_) stretched_ = std::make_unique<StretchedCopies>(renderer_);
+    // Whatever was batched goes to SDL first: it may use the scratch texture.
+    flush();
+    float u = 1, v = 1;
+    SDL_Texture* copy = stretched_->copy(texture, key, frame_, smooth_);
+    if (!copy) copy = stretched_->stretchOnce(texture, key, smooth_, u, v);
+    if (!copy) return false;
+    batchTextureId_ = ~uint64_t(0);  // no image of the cache: the next draw flushes
+    batchDevice_ = copy;
+    batchBlend_ = blend;
+    const Color4B c = quad[0].color;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    const float x0 = float(dst.x), y0 = float(dst.y);
+    const float x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
+    // Top-left, top-right, bottom-right, bottom-left; split along the
+    // diagonal SDL copies as a rectangle.
+    const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, u, 0}, {x1, y1, u, v}, {x0, y1, 0, v}};
+    for (const auto& corner : corners) {
+        const size_t first = scratch_.size();
+        scratch_.resize(first + kFloatsPerVertex);
+        float* out = scratch_.data() + first;
+        out[0] = corner[0];
+        out[1] = corner[1];
+        std::memcpy(&out[2], &color, sizeof color);
+        out[3] = corner[2];
+        out[4] = corner[3];
+    }
+    for (int index : {0, 1, 2, 2, 3, 0})
+        indices_.push_back(batchVertices_ + index);
+    batchVertices_ += 4;
+    return true;
 }
 
 void SdlRenderer::append(const Vertex& v) {
@@ -201,7 +395,24 @@ void SdlRenderer::flush() {
     batchDevice_ = nullptr;
 }
 
+void SdlRenderer::dropEndedTextures() {
+    std::vector<uint64_t> ended;
+    {
+        std::lock_guard lock(endedMutex_);
+        ended.swap(ended_);
+    }
+    for (uint64_t id : ended) {
+        if (stretched_) stretched_->forgetTexture(id);
+        auto it = textures_.find(id);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+}
+
 void SdlRenderer::forgetUnusedTextures() {
+    dropEndedTextures();
+    if (stretched_) stretched_->forgetUnused(frame_);
     if (frame_ % kForgetAfterFrames != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastFrame + kForgetAfterFrames < frame_) {
@@ -220,6 +431,7 @@ void SdlRenderer::endFrame() {
     } else {
         SDL_RenderPresent(renderer_);
     }
+    inFrame_ = false;
     forgetUnusedTextures();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/rectangle_quad.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stretched_copies.h"
 #include "engine/render/triangle_splitter.h"
 
 struct SDL_Renderer;
@@ -35,11 +39,18 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
-    SdlRenderer() = default;
+    SdlRenderer();
     SDL_Texture* deviceTexture(const Texture* texture);
+    bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
+    void snapToWholePixels(int firstVertex, const Texture& texture);
+    void snapFillToPixelCentres(int firstVertex);
+    void drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
+                    BlendMode blend);
+    bool drawStretchedCopy(const Texture& texture, std::span<const Vertex> quad, BlendMode blend);
     void flush();
     void append(const Vertex& v);
     void forgetUnusedTextures();
+    void dropEndedTextures();
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     float designW_ = 768, designH_ = 1024;
@@ -63,6 +74,12 @@ private:
     // SDL's software rasteriser needs large textured triangles cut up.
     bool software_ = false;
     TriangleSplitter splitter_;
+    std::unique_ptr<StretchedCopies> stretched_;  // software only
+    // Images destroyed since the last frame ended: their copies go after it.
+    std::mutex endedMutex_;
+    std::vector<uint64_t> ended_;
+    int endings_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace eng

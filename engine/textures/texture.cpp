@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/base/create.h"
+#include "engine/textures/texture_endings.h"
 
 namespace eng {
 
@@ -18,6 +19,18 @@ SDL_Surface* toRgba32(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,12 +62,14 @@ bool Texture::replaceSurface(SDL_Surface* surface) {
     surface_ = surface;
     width_ = surface->w;
     height_ = surface->h;
+    opaque_ = everyPixelOpaque(surface);
     ++generation_;
     return true;
 }
 
 Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
+    if (id_ != 0) textureEndings::ended(id_);
 }
 
 }  // namespace eng

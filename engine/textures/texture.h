@@ -28,6 +28,8 @@ public:
     // Changes whenever the pixels change, so renderers can refresh their copy.
     uint64_t generation() const { return generation_; }
     uint64_t id() const { return id_; }
+    // No pixel lets anything behind it show through.
+    bool opaque() const { return opaque_; }
     // New pixels in place (takes ownership; converted to RGBA32); bumps the
     // generation. False, keeping the old pixels, when the surface is null.
     bool replaceSurface(SDL_Surface* surface);
@@ -42,6 +44,7 @@ private:
     std::string name_;
     uint64_t generation_ = 0;
     uint64_t id_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace eng

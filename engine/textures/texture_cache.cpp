@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/textures/asset_paths.h"
 #include "engine/textures/missing_image.h"
@@ -12,39 +15,42 @@ namespace eng {
 
 namespace {
 
-Texture* keep(std::unordered_map<std::string, Texture*>& textures, const std::string& key,
-              SDL_Surface* surface) {
-    Texture* texture = Texture::createFromSurface(surface, key);
-    if (!texture) return nullptr;
-    texture->retain();
-    textures[key] = texture;
-    return texture;
-}
-
-// What a missing or unreadable image is drawn as, kept under its name.
-Texture* keepStandIn(std::unordered_map<std::string, Texture*>& textures, const std::string& file) {
-    SDL_Surface* standIn = missingImageSurface(file);
-    return standIn ? keep(textures, file, standIn) : nullptr;
+size_t pixelBytes(const Texture& texture) {
+    return size_t(texture.pixelsWide()) * size_t(texture.pixelsHigh()) * 4;
 }
 
 }  // namespace
 
+Texture* TextureCache::keep(const std::string& key, Texture* texture) {
+    if (!texture) return nullptr;
+    texture->retain();
+    textures_[key] = Entry{texture, ++asked_};
+    return texture;
+}
+
+// What a missing or unreadable image is drawn as, kept under its name. An
+// evicted stand-in comes back without a second log line.
+Texture* TextureCache::keepStandIn(const std::string& file) {
+    SDL_Surface* standIn = missingImageSurface(file);
+    return standIn ? keep(file, Texture::createFromSurface(standIn, file)) : nullptr;
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* known = find(file)) return known;
-    if (failed_.count(file)) return nullptr;
+    if (failed_.count(file)) return keepStandIn(file);
     const std::string path = AssetPaths::fullPath(file);
     if (path.empty()) {
         failed_.insert(file);
         logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
-        return keepStandIn(textures_, file);
+        return keepStandIn(file);
     }
     SDL_Surface* surface = IMG_Load(path.c_str());
-    Texture* texture = surface ? keep(textures_, file, surface) : nullptr;
+    Texture* texture = surface ? keep(file, Texture::createFromSurface(surface, file)) : nullptr;
     if (!texture) {
         failed_.insert(file);
         logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
                   IMG_GetError());
-        return keepStandIn(textures_, file);
+        return keepStandIn(file);
     }
     return texture;
 }
@@ -54,7 +60,7 @@ Texture* TextureCache::addImageData(const std::string& key,
     if (Texture* known = find(key)) return known;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    Texture* texture = surface ? keep(textures_, key, surface) : nullptr;
+    Texture* texture = surface ? keep(key, Texture::createFromSurface(surface, key)) : nullptr;
     if (!texture) {
         logTagged(LogLevel::Error, "textures", "Image data \"%s\" could not be read: %s",
                   key.c_str(), IMG_GetError());
@@ -64,14 +70,45 @@ Texture* TextureCache::addImageData(const std::string& key,
 
 Texture* TextureCache::find(const std::string& key) const {
     auto it = textures_.find(key);
-    return it == textures_.end() ? nullptr : it->second;
+    if (it == textures_.end()) return nullptr;
+    it->second.lastAsked = ++asked_;
+    return it->second.texture;
 }
 
 void TextureCache::removeAll() {
     for (auto& entry : textures_)
-        entry.second->release();
+        entry.second.texture->release();
     textures_.clear();
     failed_.clear();
+}
+
+size_t TextureCache::evictUnused() {
+    std::vector<std::pair<uint64_t, std::string>> unused;
+    size_t unusedBytes = 0;
+    for (const auto& [key, entry] : textures_) {
+        if (entry.texture->referenceCount() > 1) continue;
+        unused.emplace_back(entry.lastAsked, key);
+        unusedBytes += pixelBytes(*entry.texture);
+    }
+    if (unusedBytes <= unusedBudget_) return 0;
+    std::sort(unused.begin(), unused.end());
+    size_t evicted = 0;
+    for (const auto& [lastAsked, key] : unused) {
+        if (unusedBytes <= unusedBudget_) break;
+        auto it = textures_.find(key);
+        unusedBytes -= pixelBytes(*it->second.texture);
+        it->second.texture->release();
+        textures_.erase(it);
+        ++evicted;
+    }
+    return evicted;
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& entry : textures_)
+        total += pixelBytes(*entry.second.texture);
+    return total;
 }
 
 TextureCache::~TextureCache() {

@@ -27,6 +27,7 @@ eng::Vec2 point(const ScriptCommand& c, size_t first) {
 }  // namespace
 
 int ScriptRunner::failAt(long lineNumber, const std::string& why) const {
+    transcript_.flush();
     std::fflush(stdout);
     std::fprintf(stderr, "%s:%ld: %s\n", name_.c_str(), lineNumber, why.c_str());
     return 1;
@@ -49,6 +50,8 @@ int ScriptRunner::runStream(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (std::string why = runLine(line); !why.empty()) return failAt(number, why);
+        // Whoever feeds the commands may wait for what each one did.
+        transcript_.flush();
     }
     return 0;
 }
