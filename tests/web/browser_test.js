@@ -61,11 +61,18 @@ async function openGame(context, url, { before } = {}) {
   page.on("console", (m) => page.lines.push(m.text()));
   page.on("pageerror", (e) => page.lines.push("pageerror: " + e.message));
   if (before) await before(page);
+  page.mark = 0;
   await page.goto(url);
   return page;
 }
 
-async function waitForLine(page, pattern, ms = 15000, from = 0) {
+async function reload(page) {
+  page.mark = page.lines.length;
+  await page.reload();
+}
+
+// Lines since the last (re)load unless `from` says otherwise.
+async function waitForLine(page, pattern, ms = 15000, from = page.mark || 0) {
   const end = Date.now() + ms;
   for (;;) {
     const i = page.lines.findIndex((l, k) => k >= from && pattern.test(l));
@@ -79,10 +86,14 @@ async function waitForLine(page, pattern, ms = 15000, from = 0) {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// A tap at design coordinates (from the top left), through the canvas's box.
+// A tap at design coordinates (origin bottom left, as the headless scripts
+// give them), through the canvas's box; the finger rests a moment.
 async function tap(page, x, y) {
   const box = await (await page.$("#canvas")).boundingBox();
-  await page.mouse.click(box.x + x * box.width / W, box.y + y * box.height / H);
+  await page.mouse.move(box.x + x * box.width / W, box.y + (H - y) * box.height / H);
+  await page.mouse.down();
+  await sleep(40);
+  await page.mouse.up();
 }
 
 async function shot(page, name, clip) {
@@ -149,7 +160,7 @@ function nativeLevelShot() {
   fs.writeFileSync(script, ["expect-scene Loading_Screen", "wait 10.5", "expect-scene HelloWorld",
     "wait 1.5", "tap 384 200", "frames 1", "expect-scene level_screen", "wait 3", `shot ${file}`, ""].join("\n"));
   execFileSync(program, ["--headless", "--script", script, "--data-dir", fs.mkdtempSync(path.join(reportDir, "native-store-"))],
-    { stdio: "ignore", timeout: 120000 });
+    { stdio: "ignore", timeout: 120000, env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" } });
   return file;
 }
 
@@ -196,20 +207,21 @@ async function main() {
     });
 
     let english, french;
+    const title = [100, 0, 568, 210];  // the title, drawn in the chosen language
     await check("a language chosen in the overlay is still shown after a reload", async () => {
-      english = await shot(page, "03_menu_english");
+      english = await shot(page, "03_menu_english", title);
       await tap(page, 100, 310);
       await sleep(2500);
       let from = page.lines.length;
       await tap(page, 180, 570);
       await waitForLine(page, /lang_id3/, 5000, from);
       await sleep(2000);
-      french = await shot(page, "04_menu_french");
+      french = await shot(page, "04_menu_french", title);
       await sleep(500);  // the store is saved after its flush
       from = page.lines.length;
-      await page.reload();
+      await reload(page);
       await toMainMenu(page);
-      const again = await shot(page, "05_menu_after_reload");
+      const again = await shot(page, "05_menu_after_reload", title);
       const toFrench = await compare(page, again, french), toEnglish = await compare(page, again, english);
       report.languageAfterReload = { toFrench: toFrench.mean, toEnglish: toEnglish.mean };
       assert(toFrench.mean < toEnglish.mean, `the reloaded menu looks English (${JSON.stringify(report.languageAfterReload)})`);
@@ -254,12 +266,13 @@ async function main() {
       await page.click("#outside-close");
     });
 
-    const card = [722 - 60, 660 - 60, 120, 120];
+    const card = [662, 366, 52, 52];  // the card's lock corner, from the top left
     let locked, unlocked;
     const toHair = async () => {
+      const from = page.lines.length;
       await tap(page, 374, 348);
       await sleep(3100);
-      await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 5000, page.lines.length - 40);
+      await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 5000, from);
       await sleep(1000);
       await tap(page, 70, 820);
       await sleep(1500);
@@ -290,11 +303,11 @@ async function main() {
       const work = await page.evaluate((k) => window.quorimbelPage.frameWork.slice(k), busyFrom);
       report.wardrobeFrameWorkMs = { frames: work.length, median: median(work), worst: Math.max(...work) };
       const change = await compare(page, locked, unlocked);
-      assert(change.mean > 3, `the card looks the same after the reward (${change.mean})`);
-      await page.reload();
+      assert(change.mean > 10, `the card looks the same after the reward (${change.mean})`);
+      await reload(page);
       await toMainMenu(page);
       await tap(page, 384, 200);
-      await waitForLine(page, /\[web\] Scene: level_screen/, 5000, page.lines.length - 20);
+      await waitForLine(page, /\[web\] Scene: level_screen/, 5000);
       await sleep(1500);
       await toHair();
       const after = await shot(page, "09_hair_after_reload", card);
@@ -305,13 +318,12 @@ async function main() {
 
     await check("the service worker serves the page with the network cut off", async () => {
       await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.reload();
-      await waitForLine(page, /\[web\] First frame drawn/, 20000, page.lines.length - 5);
+      await reload(page);
+      await waitForLine(page, /\[web\] First frame drawn/, 20000);
       await page.setOfflineMode(true);
-      const from = page.lines.length;
-      await page.reload();
-      await waitForLine(page, /\[web\] Scene: Loading_Screen/, 20000, from);
-      await waitForLine(page, /\[web\] First frame drawn/, 20000, from);
+      await reload(page);
+      await waitForLine(page, /\[web\] Scene: Loading_Screen/, 20000);
+      await waitForLine(page, /\[web\] First frame drawn/, 20000);
       await page.setOfflineMode(false);
     });
     await page.close();
@@ -360,7 +372,8 @@ async function main() {
         await sleep(500);
         const framesAfter = await p.evaluate(() => window.quorimbelPage.frameWork.length);
         assert(framesAfter > framesBefore, "the game stopped");
-        const file = await shot(p, "bad_" + name.replace(/\W+/g, "_"));
+        const file = path.join(reportDir, "bad_" + name.replace(/\W+/g, "_") + ".png");
+        await p.screenshot({ path: file });
         const shades = await variety(p, file);
         assert(shades > 1, "a blank page");
         await ctx.close();

@@ -145,10 +145,13 @@
   }
   $("outside-close").onclick = function () { hide("outside"); };
 
-  function failed(text) {
-    console.error("[page] " + text);
+  function notice(text) {
     $("message-text").textContent = text;
     show("message");
+  }
+  function failed(text) {
+    console.error("[page] " + text);
+    notice(text);
   }
 
   // The game's data, downloaded here for the loading bar; a missing or
@@ -186,11 +189,13 @@
       if (!data) {
         console.warn("[web] The game's data could not be downloaded (" + dataProblem + "): playing without images and sounds");
         Module.withoutData = true;
+        notice("The game's pictures and sounds could not be downloaded. Check the connection and reload the page.");
         return new ArrayBuffer(size);
       }
       if (data.byteLength !== size) {
         console.warn("[web] The game's data arrived broken (" + data.byteLength + " of " + size + " bytes): playing without images and sounds");
         Module.withoutData = true;
+        notice("The game's pictures and sounds arrived damaged. Reloading the page may help.");
         return new ArrayBuffer(size);
       }
       return data;
