@@ -73,11 +73,11 @@ cmake --build "$native" -j"$jobs" --target assets assets_manifest
 web_build=${WEB_BUILD_DIR:-build-web}
 staged=$web_build/assets
 mkdir -p "$staged"
-# Only the generated files, not the generator's build files; unchanged
-# files keep their times, and the stamp changes only with the contents.
+# Only the generated files, not the generator's build files. The generator
+# rewrites some files unchanged: the stamp follows the contents, not times.
 (cd "$native/assets" && tar -cf - --exclude=CMakeFiles --exclude=Makefile \
   --exclude=cmake_install.cmake .) | (cd "$staged" && tar -xf -)
-listing=$(cd "$staged" && find . -type f -printf '%P %s %T@\n' | sort | sha256sum)
+listing=$(cd "$staged" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
 if [ "$(cat "$web_build/assets.stamp" 2>/dev/null)" != "$listing" ]; then
   echo "$listing" >"$web_build/assets.stamp"
 fi

@@ -14,7 +14,7 @@ const reportDir = path.resolve(root, "out/web-test");
 const nativeBuild = path.resolve(root, process.env.NATIVE_BUILD_DIR || "build");
 const W = 768, H = 1024;  // the design space, and the canvas at this viewport
 
-const report = { checks: [] };
+const report = { checks: [], firstFrameMsFresh: [] };
 let failures = 0;
 
 function findChromium() {
@@ -215,12 +215,13 @@ async function main() {
       let from = page.lines.length;
       await tap(page, 180, 570);
       await waitForLine(page, /lang_id3/, 5000, from);
-      await sleep(2000);
+      await sleep(4000);  // the rebuilt menu's title drops in again
       french = await shot(page, "04_menu_french", title);
       await sleep(500);  // the store is saved after its flush
       from = page.lines.length;
       await reload(page);
       await toMainMenu(page);
+      await sleep(2500);
       const again = await shot(page, "05_menu_after_reload", title);
       const toFrench = await compare(page, again, french), toEnglish = await compare(page, again, english);
       report.languageAfterReload = { toFrench: toFrench.mean, toEnglish: toEnglish.mean };
@@ -301,7 +302,10 @@ async function main() {
       await sleep(500);
       unlocked = await shot(page, "08_hair_unlocked", card);
       const work = await page.evaluate((k) => window.quorimbelPage.frameWork.slice(k), busyFrom);
-      report.wardrobeFrameWorkMs = { frames: work.length, median: median(work), worst: Math.max(...work) };
+      // The worst frame is the one that builds the wardrobe and loads its images.
+      const sorted = work.slice().sort((a, b) => a - b);
+      report.wardrobeFrameWorkMs = { frames: work.length, median: median(work),
+        p95: sorted[Math.floor(sorted.length * 0.95)], worst: Math.max(...work) };
       const change = await compare(page, locked, unlocked);
       assert(change.mean > 10, `the card looks the same after the reward (${change.mean})`);
       await reload(page);
@@ -364,6 +368,7 @@ async function main() {
         const ctx = await browser.createBrowserContext();
         const p = await openGame(ctx, url + "index.html?sw=off", { before });
         await waitForLine(p, /\[web\] First frame drawn/, 20000);
+        if (!/data/.test(name)) report.firstFrameMsFresh.push(await p.evaluate(() => window.quorimbelPage.firstFrameAt));
         if (act) { await sleep(11500); await act(p); } else await sleep(2000);
         await waitForLine(p, line, 5000);
         const count = p.lines.filter((l) => line.test(l)).length;
@@ -384,7 +389,8 @@ async function main() {
     server.kill();
   }
   fs.writeFileSync(path.join(reportDir, "report.json"), JSON.stringify(report, null, 2));
-  console.log(`first frame ${Math.round(report.firstFrameMs)} ms after navigation; .wasm ${report.wasmBytes} B; ` +
+  console.log(`first frame ${Math.round(report.firstFrameMs)} ms after navigation ` +
+    `(fresh profiles: ${report.firstFrameMsFresh.map(Math.round).join(", ")}); .wasm ${report.wasmBytes} B; ` +
     `download ${report.downloadBytes} B; wardrobe frame work ${JSON.stringify(report.wardrobeFrameWorkMs)}; ` +
     `level screen vs native ${JSON.stringify(report.levelScreenVsNative)}`);
   if (failures) {

@@ -45,6 +45,7 @@
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         hide("loading");
+        setTimeout(registerWorker, 0);
       }
       if (frames.length < 20000) frames.push(ms);
     },
@@ -216,8 +217,10 @@
     document.body.appendChild(script);
   });
 
-  // Offline once loaded, and installable.
-  if ("serviceWorker" in navigator && params.get("sw") !== "off") {
+  // Offline once loaded, and installable: registered after the first frame,
+  // so that its copying of every file does not slow the first start.
+  function registerWorker() {
+    if (!("serviceWorker" in navigator) || params.get("sw") === "off") return;
     navigator.serviceWorker.register("sw.js").then(function () {
       say("Offline play is ready");
     }, function (e) { say("Offline play is not available here (" + e + ")"); });
