@@ -206,6 +206,55 @@ async function main() {
       assert(await page.$eval("#exit-dialog", (e) => e.hidden), "the dialog stays");
     });
 
+    await check("a hidden tab pauses the game, and showing it again resumes it", async () => {
+      const from = page.lines.length;
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await setHidden(true);
+      await waitForLine(page, /The tab is hidden: pausing/, 3000, from);
+      const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+      await sleep(300);
+      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) === frames, "frames ran while hidden");
+      await setHidden(false);
+      await waitForLine(page, /The tab is back: resuming/, 3000, from);
+      await sleep(300);
+      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "no frames after showing");
+    });
+
+    await check("on a phone: a portrait canvas, crisp on a dense screen, nothing to scroll or zoom", async () => {
+      const ctx = await browser.createBrowserContext();
+      const p = await ctx.newPage();
+      await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      p.lines = [];
+      p.on("console", (m) => p.lines.push(m.text()));
+      await p.goto(url + "index.html?sw=off");
+      await waitForLine(p, /\[web\] First frame drawn/, 20000);
+      await sleep(500);
+      const m = await p.evaluate(() => {
+        const c = document.getElementById("canvas"), r = c.getBoundingClientRect();
+        return { cssW: r.width, cssH: r.height, w: c.width, h: c.height,
+          scroll: document.scrollingElement.scrollHeight - innerHeight,
+          zoom: document.querySelector("meta[name=viewport]").content,
+          touchAction: getComputedStyle(document.body).touchAction,
+          select: getComputedStyle(document.body).userSelect };
+      });
+      report.phoneCanvas = m;
+      assert(Math.abs(m.cssW / m.cssH - 0.75) < 0.01 && m.cssW >= 389, `not a full-width portrait canvas: ${JSON.stringify(m)}`);
+      assert(m.w === Math.round(m.cssW * 2) && m.h === Math.round(m.cssH * 2), `not drawn at the screen's density: ${JSON.stringify(m)}`);
+      assert(m.scroll <= 0 && /user-scalable=no/.test(m.zoom) && m.touchAction === "none" && m.select === "none",
+        `the page scrolls, zooms or selects: ${JSON.stringify(m)}`);
+      // A finger on the play button reaches the game through the scaled canvas.
+      await waitForLine(p, /\[web\] Scene: HelloWorld/, 20000);
+      await sleep(1500);
+      const top = (844 - m.cssH) / 2;
+      await p.touchscreen.tap(384 * m.cssW / W, top + (H - 200) * m.cssH / H);
+      await waitForLine(p, /\[web\] Scene: level_screen/, 5000);
+      await ctx.close();
+    });
+
     let english, french;
     const title = [100, 0, 568, 210];  // the title, drawn in the chosen language
     await check("a language chosen in the overlay is still shown after a reload", async () => {
