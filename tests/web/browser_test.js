@@ -261,18 +261,25 @@ async function main() {
       english = await shot(page, "03_menu_english", title);
       await tap(page, 100, 310);
       await sleep(2500);
-      let from = page.lines.length;
+      const from = page.lines.length;
       await tap(page, 180, 570);
       await waitForLine(page, /lang_id3/, 5000, from);
-      await sleep(4000);  // the rebuilt menu's title drops in again
+      await sleep(4000);  // the rebuilt menu settles
       french = await shot(page, "04_menu_french", title);
       await sleep(500);  // the store is saved after its flush
-      from = page.lines.length;
       await reload(page);
       await toMainMenu(page);
       await sleep(2500);
-      const again = await shot(page, "05_menu_after_reload", title);
-      const toFrench = await compare(page, again, french), toEnglish = await compare(page, again, english);
+      // The title rocks (1 s to and fro): the closest of a few shots over a
+      // swing is compared, so the words and not the angle decide.
+      let toFrench = { mean: 1e9 }, toEnglish = { mean: 1e9 };
+      for (let k = 0; k < 10; k++) {
+        const again = await shot(page, "05_menu_after_reload", title);
+        const f = await compare(page, again, french), e = await compare(page, again, english);
+        if (f.mean < toFrench.mean) toFrench = f;
+        if (e.mean < toEnglish.mean) toEnglish = e;
+        await sleep(110);
+      }
       report.languageAfterReload = { toFrench: toFrench.mean, toEnglish: toEnglish.mean };
       assert(toFrench.mean < toEnglish.mean, `the reloaded menu looks English (${JSON.stringify(report.languageAfterReload)})`);
     });
@@ -306,6 +313,7 @@ async function main() {
       assert(passes <= 3, `random taps passed the gate ${passes} times in ${trials}`);
       const from = page.lines.length;
       await page.evaluate(() => window.quorimbelPage.leaveGame("rateUs"));
+      await page.screenshot({ path: path.join(reportDir, "gate.png") });
       const numbers = await page.$$eval("#gate-numbers button", (bs) => bs.map((b) => +b.textContent));
       for (const n of numbers.slice().sort((a, b) => a - b)) {
         const bs = await page.$$("#gate-numbers button");
@@ -346,6 +354,7 @@ async function main() {
       await waitForLine(page, /videos2/, 5000, from);
       await waitForLine(page, /host: callRewardedVideo/, 5000, from);
       assert(await page.$eval("#video", (e) => !e.hidden), "no video overlay");
+      await page.screenshot({ path: path.join(reportDir, "video.png") });
       await waitForLine(page, /The video has ended/, 6000, from);
       await waitForLine(page, /get_free_item_video callRewardedVideo/, 3000, from);
       await sleep(500);
