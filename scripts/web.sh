@@ -72,9 +72,11 @@ fi
 cmake --build "$native" -j"$jobs" --target assets assets_manifest
 web_build=${WEB_BUILD_DIR:-build-web}
 staged=$web_build/assets
+rm -rf "$staged"
 mkdir -p "$staged"
-# Only the generated files, not the generator's build files. The generator
-# rewrites some files unchanged: the stamp follows the contents, not times.
+# Exactly the generated files, not the generator's build files. Times are
+# not to be trusted (some files are rewritten unchanged): the stamp that
+# relinks the game follows the contents.
 (cd "$native/assets" && tar -cf - --exclude=CMakeFiles --exclude=Makefile \
   --exclude=cmake_install.cmake .) | (cd "$staged" && tar -xf -)
 listing=$(cd "$staged" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
