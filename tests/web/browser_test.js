@@ -344,7 +344,8 @@ async function main() {
       await sleep(600);
       await tap(page, 293, 391);
       await waitForLine(page, /host: rateUs/, 5000, from);
-      await page.evaluate(() => { document.getElementById("gate").hidden = true; });
+      assert(await page.$eval("#gate", (e) => !e.hidden), "rating went past no grown-up check");
+      await page.click("#gate-cancel");
       await sleep(600);
       const busyFrom = await page.evaluate(() => window.quorimbelPage.frameWork.length);
       await toHair();
@@ -390,6 +391,21 @@ async function main() {
     });
     await page.close();
     await context.close();
+
+    await check("leaving from the exit dialog ends the game on a goodbye, not a black page", async () => {
+      const ctx = await browser.createBrowserContext();
+      const p = await openGame(ctx, url + "index.html?sw=off");
+      await toMainMenu(p);
+      await p.keyboard.press("Escape");
+      await waitForLine(p, /host: extiDialog/, 5000);
+      await p.click("#exit-leave");
+      await waitForLine(p, /The game has ended/, 5000);
+      assert(await p.$eval("#goodbye", (e) => !e.hidden), "no goodbye");
+      const frames = await p.evaluate(() => window.quorimbelPage.frameWork.length);
+      await sleep(300);
+      assert(await p.evaluate(() => window.quorimbelPage.frameWork.length) === frames, "frames still run");
+      await ctx.close();
+    });
 
     // Bad input: each in a fresh profile; the game keeps running and says why.
     const cases = [
