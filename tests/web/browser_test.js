@@ -350,6 +350,15 @@ async function main() {
       const busyFrom = await page.evaluate(() => window.quorimbelPage.frameWork.length);
       await toHair();
       locked = await shot(page, "07_hair_locked", card);
+      // A skipped video earns nothing.
+      from = page.lines.length;
+      await tap(page, 722, 660);
+      await waitForLine(page, /host: callRewardedVideo/, 5000, from);
+      await page.click("#video-skip");
+      await sleep(2600);
+      assert(!page.lines.slice(from).some((l) => /The video was watched|get_free_item_video/.test(l)), "a skipped video rewarded");
+      assert((await compare(page, locked, await shot(page, "07_hair_still_locked", card))).mean < 3, "the lock went without a video");
+      await sleep(1000);
       from = page.lines.length;
       await tap(page, 722, 660);
       await waitForLine(page, /videos2/, 5000, from);
