@@ -57,4 +57,9 @@ Module.preRun.push(function () {
       failing = true;
     }
   };
+  // A tab put away may be closed without another word: save once more.
+  document.addEventListener("visibilitychange", function () {
+    if (document.hidden) Module.quorimbelSave();
+  });
+  window.addEventListener("pagehide", function () { Module.quorimbelSave(); });
 });
