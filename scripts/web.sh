@@ -78,7 +78,7 @@ mkdir -p "$staged"
 # not to be trusted (some files are rewritten unchanged): the stamp that
 # relinks the game follows the contents.
 (cd "$native/assets" && tar -cf - --exclude=CMakeFiles --exclude=Makefile \
-  --exclude=cmake_install.cmake .) | (cd "$staged" && tar -xf -)
+  --exclude=cmake_install.cmake --exclude=CTestTestfile.cmake --exclude='*.stamp' .) | (cd "$staged" && tar -xf -)
 listing=$(cd "$staged" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
 if [ "$(cat "$web_build/assets.stamp" 2>/dev/null)" != "$listing" ]; then
   echo "$listing" >"$web_build/assets.stamp"
@@ -100,10 +100,13 @@ page=platform/web/page
 for f in quorimbel.js quorimbel.wasm quorimbel.data; do
   cmp -s "$web_build/$f" "$out/$f" || cp "$web_build/$f" "$out/$f"
 done
+# The page fetches the code compressed (and the plain file only where the
+# browser cannot unpack it).
+[ "$out/quorimbel.wasm.gz" -nt "$out/quorimbel.wasm" ] || gzip -9 -n -c "$out/quorimbel.wasm" >"$out/quorimbel.wasm.gz"
 cp "$page/index.html" "$page/page.css" "$page/game.js" "$page/manifest.webmanifest" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
   python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
 # A new build is a new cache for the service worker.
-version=$(cat "$out"/quorimbel.* "$out"/index.html "$out"/page.css "$out"/game.js | sha256sum | cut -c1-12)
+version=$(cat "$out"/quorimbel.js "$out"/quorimbel.wasm "$out"/quorimbel.data "$out"/index.html "$out"/page.css "$out"/game.js | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" "$page/sw.js" >"$out/sw.js"
 echo "The game for the browser is in $out/ ($(du -sh "$out" | cut -f1)); scripts/web-serve.sh serves it."

@@ -172,7 +172,7 @@ async function main() {
   const sizes = {};
   for (const f of fs.readdirSync(webOut)) sizes[f] = fs.statSync(path.join(webOut, f)).size;
   report.wasmBytes = sizes["quorimbel.wasm"];
-  report.downloadBytes = Object.values(sizes).reduce((a, b) => a + b, 0);
+  report.fileBytes = sizes;
 
   const { server, url } = await serve(webOut);
   const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -190,6 +190,11 @@ async function main() {
       await waitForLine(page, /\[web\] Scene: Loading_Screen/);
       await waitForLine(page, /\[web\] First frame drawn/);
       report.firstFrameMs = await page.evaluate(() => window.quorimbelPage.firstFrameAt);
+      // What the first visit fetched (the service worker's own copy comes later).
+      report.firstVisitBytes = await page.evaluate(() => performance.getEntriesByType("navigation")
+        .concat(performance.getEntriesByType("resource"))
+        .filter((e) => e.startTime < window.quorimbelPage.firstFrameAt)
+        .reduce((sum, e) => sum + e.transferSize, 0));
       await sleep(3000);
       const loading = await shot(page, "01_loading");
       assert(await variety(page, loading) > 20, "the loading screen shows next to nothing");
@@ -255,33 +260,44 @@ async function main() {
       await ctx.close();
     });
 
-    let english, french;
     const title = [100, 0, 568, 210];  // the title, drawn in the chosen language
     await check("a language chosen in the overlay is still shown after a reload", async () => {
-      english = await shot(page, "03_menu_english", title);
+      // The title rocks to and fro: shots over a swing are compared pairwise,
+      // so that the words, not the angle, decide.
+      const swing = async (name) => {
+        const files = [];
+        for (let k = 0; k < 8; k++) {
+          files.push(await shot(page, `${name}_${k}`, title));
+          await sleep(130);
+        }
+        return files;
+      };
+      const closest = async (as, bs) => {
+        let best = 1e9;
+        for (const a of as) for (const b of bs) best = Math.min(best, (await compare(page, a, b)).mean);
+        return best;
+      };
+      const english = await swing("03_menu_english");
       await tap(page, 100, 310);
       await sleep(2500);
       const from = page.lines.length;
       await tap(page, 180, 570);
       await waitForLine(page, /lang_id3/, 5000, from);
       await sleep(4000);  // the rebuilt menu settles
-      french = await shot(page, "04_menu_french", title);
-      await sleep(500);  // the store is saved after its flush
+      const french = await swing("04_menu_french");
+      const language = async () => (/set_language (\d+)/.exec(await page.evaluate(() => {
+        try { return Module.FS.readFile("/save/store.kv", { encoding: "utf8" }); } catch (e) { return ""; }
+      })) || [])[1];
+      const chosen = await language();
+      assert(chosen, "the choice was not saved");
       await reload(page);
       await toMainMenu(page);
+      assert(await language() === chosen, "the saved choice did not survive the reload");
       await sleep(2500);
-      // The title rocks (1 s to and fro): the closest of a few shots over a
-      // swing is compared, so the words and not the angle decide.
-      let toFrench = { mean: 1e9 }, toEnglish = { mean: 1e9 };
-      for (let k = 0; k < 10; k++) {
-        const again = await shot(page, "05_menu_after_reload", title);
-        const f = await compare(page, again, french), e = await compare(page, again, english);
-        if (f.mean < toFrench.mean) toFrench = f;
-        if (e.mean < toEnglish.mean) toEnglish = e;
-        await sleep(110);
-      }
-      report.languageAfterReload = { toFrench: toFrench.mean, toEnglish: toEnglish.mean };
-      assert(toFrench.mean < toEnglish.mean, `the reloaded menu looks English (${JSON.stringify(report.languageAfterReload)})`);
+      const again = await swing("05_menu_after_reload");
+      report.languageAfterReload = { toFrench: await closest(again, french), toEnglish: await closest(again, english) };
+      assert(report.languageAfterReload.toFrench < report.languageAfterReload.toEnglish,
+        `the reloaded menu looks English (${JSON.stringify(report.languageAfterReload)})`);
     });
 
     await check("a tap on the play button opens the level screen, as the native shot shows it", async () => {
@@ -474,7 +490,7 @@ async function main() {
   fs.writeFileSync(path.join(reportDir, "report.json"), JSON.stringify(report, null, 2));
   console.log(`first frame ${Math.round(report.firstFrameMs)} ms after navigation ` +
     `(fresh profiles: ${report.firstFrameMsFresh.map(Math.round).join(", ")}); .wasm ${report.wasmBytes} B; ` +
-    `download ${report.downloadBytes} B; wardrobe frame work ${JSON.stringify(report.wardrobeFrameWorkMs)}; ` +
+    `first visit fetched ${report.firstVisitBytes} B; wardrobe frame work ${JSON.stringify(report.wardrobeFrameWorkMs)}; ` +
     `level screen vs native ${JSON.stringify(report.levelScreenVsNative)}`);
   if (failures) {
     console.log(`${failures} check(s) failed`);

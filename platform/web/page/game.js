@@ -182,8 +182,24 @@
     }).then(function (buffer) { data = buffer; }, function (e) { dataProblem = "" + e; });
   }
 
+  // The code, fetched at once beside the data, compressed: the file is a
+  // third of its size that way on any host. Browsers that cannot unpack it
+  // take the plain file.
+  var unpacks = typeof DecompressionStream === "function";
+  var code = fetch(unpacks ? "quorimbel.wasm.gz" : "quorimbel.wasm").then(function (response) {
+    if (!response.ok) throw new Error("HTTP " + response.status);
+    if (!unpacks) return response.arrayBuffer();
+    return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  });
+
   window.Module = {
     canvas: canvas,
+    instantiateWasm: function (imports, done) {
+      code.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { done(result.instance, result.module); },
+          function (e) { failed("The game could not be downloaded (" + e + "). Check the connection and reload."); });
+      return {};
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     getPreloadedPackage: function (name, size) {
