@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <string_view>
 
+#include "engine/base/parse_number.h"
+
 namespace eng {
 
 namespace {
@@ -104,7 +106,7 @@ std::optional<double> plistNumber(const PlistValue& value) {
     }
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double number = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), number);
+    const auto [end, ec] = eng::fromChars(s.data(), s.data() + s.size(), number);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(number))
         return std::nullopt;
     return number;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/store/after_flush.h"
 #include "engine/store/durable_file.h"
 #include "engine/store/store_format.h"
 
@@ -287,6 +288,7 @@ bool KeyValueStore::flush() {
     }
     currentIsSound_ = true;
     flushedVersion_ = version;
+    runStoreAfterFlush();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/parse_number.h"
 #include "platform/desktop/host_methods.h"
 
 namespace desktop {
@@ -17,7 +18,7 @@ template <class T>
 bool parseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = eng::fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -1,0 +1,61 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// Each call asks the page object (page/game.js); a page without it (or an
+// overlay it cannot show) logs one line and the game goes on.
+// clang-format off
+EM_JS(double, web_banner_scale, (), {
+    return (window.quorimbelPage && window.quorimbelPage.bannerScale()) || 1.0;
+});
+EM_JS(char*, web_language, (), {
+    var name = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
+    return stringToNewUTF8(name);
+});
+EM_JS(void, web_page_call, (const char* method, const char* argument), {
+    var name = UTF8ToString(method);
+    var page = window.quorimbelPage;
+    if (!page || !page[name]) {
+        console.warn("[web] The page cannot show \"" + name + "\": ignored");
+        return;
+    }
+    page[name](argument ? UTF8ToString(argument) : "");
+});
+// clang-format on
+
+namespace web {
+
+float pageBannerScale() {
+    return float(web_banner_scale());
+}
+
+std::string pageLanguage() {
+    char* name = web_language();
+    std::string result = name ? name : "";
+    std::free(name);
+    return result;
+}
+
+void pageShowExitDialog() {
+    web_page_call("showExitDialog", nullptr);
+}
+
+void pagePlayRewardedVideo() {
+    web_page_call("playRewardedVideo", nullptr);
+}
+
+void pageShowInterstitial() {
+    web_page_call("showInterstitial", nullptr);
+}
+
+void pageLeaveGame(const char* where) {
+    web_page_call("leaveGame", where);
+}
+
+void pageSaveStore() {
+    EM_ASM({ Module.quorimbelSave&& Module.quorimbelSave(); });
+}
+
+}  // namespace web

@@ -1,0 +1,24 @@
+#pragma once
+// Calls from the game into the page around the canvas (platform/web/page):
+// the overlays, the page's settings and the saving of the store.
+
+#include <string>
+
+namespace web {
+
+// The banner scale the page was opened with (1 when it names none).
+float pageBannerScale();
+// The browser's preferred language, as the browser names it ("de-AT").
+std::string pageLanguage();
+
+void pageShowExitDialog();
+// The simulated video; a watched one ends in web_reward_earned().
+void pagePlayRewardedVideo();
+void pageShowInterstitial();
+// "rateUs", "shareApp" or "moreGames": the parental gate first.
+void pageLeaveGame(const char* where);
+
+// Copies the saved games to the browser's persistent storage (page/pre.js).
+void pageSaveStore();
+
+}  // namespace web

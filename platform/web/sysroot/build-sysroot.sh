@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the libraries the game links, from Debian's source packages, with
+# emscripten, into one static sysroot.
+#   build-sysroot.sh SOURCES_DIR WORK_DIR PREFIX
+# SOURCES_DIR holds the unpacked `apt-get source` trees. Nothing is downloaded.
+set -euo pipefail
+src=$1 work=$2 prefix=$3
+here=$(cd "$(dirname "$0")" && pwd)
+jobs=${WEB_JOBS:-$(nproc)}
+[ "$jobs" -gt 6 ] && jobs=6
+mkdir -p "$work" "$prefix/lib/pkgconfig" "$prefix/include"
+
+export NODE_PATH=/usr/share/nodejs
+# Node 20 rejects a flag emscripten 3.1.6 passes to its try-run emulator and
+# exits 9, which the checks would read as their answer.
+emulator="/usr/bin/node;--no-experimental-fetch"
+export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH=""
+
+tree() { ls -d "$src/$1"-[0-9]* | head -n1; }
+
+cm() { # name source-dir [cmake args...]
+  local name=$1 dir=$2
+  shift 2
+  local b="$work/$name"
+  rm -rf "$b"
+  echo "sysroot: $name"
+  emcmake cmake -S "$dir" -B "$b" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    "$@" >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
+  cmake --build "$b" -j"$jobs" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
+  cmake --install "$b" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
+}
+
+# A static build of these writes no pkg-config file of its own.
+pc() { # name version libs requires
+  sed -e "s|@prefix@|$prefix|" -e "s|@name@|$1|" -e "s|@version@|$2|" \
+      -e "s|@libs@|$3|" -e "s|@requires@|$4|" "$here/static.pc.in" >"$prefix/lib/pkgconfig/$1.pc"
+}
+
+zlib() {
+  echo "sysroot: zlib"
+  local b="$work/zlib"
+  rm -rf "$b" && cp -a "$(tree zlib)" "$b"
+  # Its CMake file wants a Windows resource that Debian's tarball drops.
+  (cd "$b" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+    emmake make install) >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
+}
+
+sdl2() {
+  cm sdl2 "$(tree libsdl2)" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+}
+
+others() {
+  zlib
+  cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY=""
+  cm freetype "$(tree freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DZLIB_ROOT="$prefix"
+  cm tiff "$(tree tiff)" -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-contrib=OFF -Dtiff-docs=OFF \
+    -Dcxx=OFF -Dzlib=ON -Djpeg=OFF -Dold-jpeg=OFF -Djbig=OFF -Dlerc=OFF -Dlzma=OFF -Dzstd=OFF \
+    -Dwebp=OFF -Dlibdeflate=OFF -Dpixarlog=ON -Dtiff-opengl=OFF -DZLIB_ROOT="$prefix"
+  cm pugixml "$(tree pugixml)" -DPUGIXML_BUILD_TESTS=OFF
+}
+
+# SDL2's configure checks run one by one and are most of the time; nothing
+# waits on it until its add-ons, so the other libraries build meanwhile.
+sdl2 &
+sdl_pid=$!
+others_ok=0
+others || others_ok=1
+wait "$sdl_pid" || exit 1
+[ "$others_ok" -eq 0 ] || exit 1
+
+cm sdl2_image "$(tree libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_TIF=ON \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF &
+img_pid=$!
+cm sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  -DSDL2TTF_SAMPLES=OFF &
+ttf_pid=$!
+cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
+  -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF \
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
+wait "$img_pid" && wait "$ttf_pid"
+
+pc SDL2_image 2.6.3 "-lSDL2_image" "sdl2 libpng libtiff-4"
+pc SDL2_ttf 2.20.1 "-lSDL2_ttf" "sdl2 freetype2"
+pc SDL2_mixer 2.6.2 "-lSDL2_mixer" "sdl2"
+echo "sysroot: done in $prefix"

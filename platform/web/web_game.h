@@ -1,0 +1,46 @@
+#pragma once
+// The game in the page: one frame per repaint, driven by the browser. It
+// outlives main(), so it lives on the heap.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/banner_renderer.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/web/web_host.h"
+
+namespace eng {
+class Application;
+class SdlRenderer;
+}  // namespace eng
+
+namespace web {
+
+class WebGame {
+public:
+    WebGame(SDL_Window* window, std::unique_ptr<eng::SdlRenderer> renderer, eng::Application* app);
+    ~WebGame();
+
+    void frame();
+    // The tab hidden or shown again.
+    void setHidden(bool hidden);
+
+private:
+    void handle(const SDL_Event& event);
+    void reportScene();
+
+    SDL_Window* window_;
+    std::unique_ptr<eng::SdlRenderer> renderer_;
+    desktop::BannerRenderer banner_;
+    eng::Application* app_;
+    WebHost host_;
+    desktop::SdlInput input_{window_};
+    double last_ = 0;
+    bool hidden_ = false;
+    bool firstFrame_ = true;
+    std::string scene_;
+};
+
+}  // namespace web

@@ -1,0 +1,70 @@
+#include "platform/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "game/app/reward_callback.h"
+#include "game/app/shared_state.h"
+#include "platform/desktop/host_methods.h"
+#include "platform/web/page_bridge.h"
+
+namespace web {
+
+namespace {
+
+const desktop::HostMethod& methodOf(const host::MethodInfo& info) {
+    return *static_cast<const desktop::HostMethod*>(info.methodId);
+}
+
+}  // namespace
+
+bool WebHost::getStaticMethodInfo(host::MethodInfo& info, const char* classPath,
+                                  const char* methodName, const char* signature) {
+    if (!classPath || !methodName || !signature) return false;
+    if (std::string_view(classPath) != AppActivityClassName) return false;
+    const desktop::HostMethod* method = desktop::findHostMethod(methodName);
+    if (!method || method->signature != signature) return false;
+    info.classRef = &classToken_;
+    info.methodId = const_cast<desktop::HostMethod*>(method);
+    return true;
+}
+
+void WebHost::callStaticVoidMethod(const host::MethodInfo& info) {
+    const std::string_view name = methodOf(info).name;
+    eng::logTagged(eng::LogLevel::Info, "web", "host: %.*s", int(name.size()), name.data());
+    if (name == "extiDialog") {
+        pageShowExitDialog();
+    } else if (name == "callRewardedVideo") {
+        pagePlayRewardedVideo();
+    } else if (name == "showFullAd" || name == "displayVideoAds") {
+        pageShowInterstitial();
+    } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
+        pageLeaveGame(std::string(name).c_str());
+    }
+}
+
+float WebHost::callStaticFloatMethod(const host::MethodInfo& info) {
+    const float scale = pageBannerScale();
+    eng::logTagged(eng::LogLevel::Info, "web", "host: %.*s = %g", int(methodOf(info).name.size()),
+                   methodOf(info).name.data(), scale);
+    return scale;
+}
+
+}  // namespace web
+
+// The page calls these when its overlays close.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_reward_earned() {
+    eng::logTagged(eng::LogLevel::Info, "web", "The video was watched: reward");
+    callCppMethod();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_leave_game() {
+    eng::logTagged(eng::LogLevel::Info, "web", "Leaving the game");
+    eng::Director::getInstance()->end();
+}
+}
