@@ -11,30 +11,12 @@
 #include "platform/desktop/headless_runner.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/script_runner.h"
+#include "platform/desktop/temporary_folder.h"
 #include "platform/desktop/transcript.h"
 
 namespace desktop {
 
 namespace {
-
-// The demo leaves the player's own saved game alone: it runs on a fresh
-// store that is removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorimbel-demo-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 bool readFile(const std::string& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -55,7 +37,9 @@ int runHeadless(const Options& given) {
         return 1;
     }
     const bool demo = options.script.empty();
-    TemporaryFolder demoStore;
+    // The demo leaves the player's own saved game alone: a fresh store, removed
+    // afterwards.
+    TemporaryFolder demoStore("quorimbel-demo");
     if (demo && options.dataDir.empty()) options.dataDir = demoStore.path();
 
     Transcript transcript;

@@ -14,6 +14,7 @@
 #include "platform/desktop/monkey_guide.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/screen_census.h"
+#include "platform/desktop/temporary_folder.h"
 #include "platform/desktop/toddler.h"
 #include "platform/desktop/transcript.h"
 
@@ -40,24 +41,6 @@ constexpr const char* kScreens[] = {
     "Makeup_screen_playarea + Setting_Playarea",
     "Dressup_playarea",
     "Dressup_playarea + Setting_Playarea",
-};
-
-// The saved game of a monkey run is its own, unless the command line names one.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorimbel-monkey-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 // FNV-1a over what the run saw, to show that a seed repeats.
@@ -236,7 +219,8 @@ int runMonkey(const Options& given) {
     options.seed = *given.monkey;
     // A video the child asks for is watched, so rewards come as on a phone.
     if (!options.reward) options.reward = RewardMode::Watch;
-    TemporaryFolder store;
+    // The saved game of a monkey run is its own, unless the command line names one.
+    TemporaryFolder store("quorimbel-monkey");
     if (options.dataDir.empty()) options.dataDir = store.path();
 
     const unsigned long long seed = *given.monkey;
