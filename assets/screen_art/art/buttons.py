@@ -1,9 +1,9 @@
 """Round glossy buttons shared by the screens: settings panels, home, video,
 language, close, rate, arrows and the growing play button."""
 
-from uikit import icons
-from uikit.svg import (Svg, circle, gloss_disc, gloss_highlight, tint, rect, soft_shadow,
-                       sparkle)
+from art import icons
+from kit.svg import Doc, circle, rect, shade, sparkle, tint
+from art.gloss import NAVY, gloss_disc, gloss_highlight, soft_shadow
 
 # 100 px buttons: about 1.5 cm on a tablet at design scale, a comfortable
 # target for a small finger, and the settings panels step them 120 apart.
@@ -24,11 +24,11 @@ RED = "#ff5a6a"
 def round_button(size, color, icon, icon_scale=0.58, radius=0.46, shift=0.0):
     """`shift` moves the disc sideways inside its canvas (a fraction of the
     size), for buttons whose box is placed against the screen edge."""
-    doc = Svg(size, size)
+    doc = Doc(size, size)
     c = size / 2.0
     cx = c + size * shift
     r = size * radius
-    ink = tint(color, -0.55)
+    ink = shade(color, 0.55, NAVY)
     doc.add(gloss_disc(doc, cx, c - size * 0.02, r, color),
             icons.place(icon(ink), cx, c - size * 0.02, size * icon_scale * radius / 0.46),
             gloss_highlight(doc, cx, c - size * 0.02, r))
@@ -40,14 +40,14 @@ def _button(color, icon, size=BUTTON, scale=0.58):
 
 
 def pill_button(w, h, color, content):
-    doc = Svg(w, h)
-    ink = tint(color, -0.5)
+    doc = Doc(w, h)
+    ink = shade(color, 0.5, NAVY)
     doc.add(soft_shadow(doc, w / 2, h * 0.56, w * 0.5, h * 0.48, 0.3))
-    body = doc.lin([(0, tint(color, 0.5)), (0.5, color), (1, tint(color, -0.25))])
+    body = doc.linear([(0, tint(color, 0.5)), (0.5, color), (1, shade(color, 0.25, NAVY))])
     sw = h * 0.08
-    doc.add(rect(sw, sw * 0.8, w - 2 * sw, h - 2.4 * sw, (h - 2.4 * sw) / 2, body, ink, sw))
+    doc.add(rect(sw, sw * 0.8, w - 2 * sw, h - 2.4 * sw, (h - 2.4 * sw) / 2, body, stroke=ink, stroke_width=sw))
     doc.add(content(doc, ink))
-    g = doc.lin([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
+    g = doc.linear([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
     doc.add(rect(sw * 2.4, sw * 1.8, w - sw * 4.8, h * 0.3, h * 0.15, g))
     return doc
 
@@ -69,19 +69,19 @@ def play_frame(k):
     so the hit box stays the same whichever frame shows."""
     w, h = 260, 200
     grow = (0.72, 0.8, 0.88, 0.96, 1.0)[k - 1]
-    doc = Svg(w, h)
+    doc = Doc(w, h)
     bw, bh = 236 * grow, 150 * grow
     x, y = (w - bw) / 2, (h - bh) / 2 - 4
     color = "#53cf63"
-    ink = tint(color, -0.55)
+    ink = shade(color, 0.55, NAVY)
     doc.add(soft_shadow(doc, w / 2, y + bh * 0.6, bw * 0.52, bh * 0.52, 0.32))
-    body = doc.lin([(0, tint(color, 0.55)), (0.5, color), (1, tint(color, -0.3))])
+    body = doc.linear([(0, tint(color, 0.55)), (0.5, color), (1, shade(color, 0.3, NAVY))])
     sw = 11 * grow
-    doc.add(rect(x, y, bw, bh, bh / 2, body, ink, sw))
+    doc.add(rect(x, y, bw, bh, bh / 2, body, stroke=ink, stroke_width=sw))
     doc.add(rect(x + sw * 1.2, y + sw * 1.2, bw - sw * 2.4, bh - sw * 2.4, bh / 2 - sw,
-                 "none", "#ffffff", sw * 0.45, 'stroke-opacity="0.4"'))
+                 "none", stroke="#ffffff", stroke_width=sw * 0.45, stroke_opacity=0.4))
     doc.add(icons.place(icons.play(ink), w / 2 + 6 * grow, y + bh / 2, bh * 0.72))
-    g = doc.lin([(0, "#ffffff", 0.75), (1, "#ffffff", 0)])
+    g = doc.linear([(0, "#ffffff", 0.75), (1, "#ffffff", 0)])
     doc.add(rect(x + bw * 0.1, y + bh * 0.09, bw * 0.8, bh * 0.32, bh * 0.16, g))
     # Sparkles join in as the button reaches full size.
     spots = [(0.1, 0.16, 15), (0.93, 0.2, 12), (0.86, 0.86, 16), (0.05, 0.78, 11)]
@@ -102,21 +102,21 @@ def tab_button(size, color, direction):
     """The makeup tool bar's paging button: a rounded tab with a solid arrow,
     unlike the round chevron buttons that page the catalogue above it."""
     def build():
-        doc = Svg(size, size)
-        ink = tint(color, -0.55)
+        doc = Doc(size, size)
+        ink = shade(color, 0.55, NAVY)
         k = size / 80.0
         x, y, w, h = 5 * k, 7 * k, 70 * k, 62 * k
         doc.add(rect(x + 2 * k, y + 6 * k, w - 4 * k, h, 20 * k, "#0a1a3a",
-                     extra='opacity="0.25"'))
-        body = doc.lin([(0, tint(color, 0.55)), (0.5, color), (1, tint(color, -0.25))])
-        doc.add(rect(x, y, w, h, 20 * k, body, ink, 5 * k))
-        doc.add(rect(x + 6 * k, y + 6 * k, w - 12 * k, h - 12 * k, 14 * k, "none", "#ffffff",
-                     2.2 * k, 'stroke-opacity="0.45"'))
+                     opacity=0.25))
+        body = doc.linear([(0, tint(color, 0.55)), (0.5, color), (1, shade(color, 0.25, NAVY))])
+        doc.add(rect(x, y, w, h, 20 * k, body, stroke=ink, stroke_width=5 * k))
+        doc.add(rect(x + 6 * k, y + 6 * k, w - 12 * k, h - 12 * k, 14 * k, "none", stroke="#ffffff",
+                     stroke_width=2.2 * k, stroke_opacity=0.45))
         doc.add(icons.place(icons.arrow(ink, direction), size / 2, y + h / 2, 42 * k))
-        g = doc.lin([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
+        g = doc.linear([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
         doc.add(rect(x + 9 * k, y + 5 * k, w - 18 * k, h * 0.34, 10 * k, g))
         for px in (-12, 0, 12):
-            doc.add(circle(size / 2 + px * k, y + h - 1 * k, 3.2 * k, "#fff4fa", ink, 1.6 * k))
+            doc.add(circle(size / 2 + px * k, y + h - 1 * k, 3.2 * k, "#fff4fa", stroke=ink, stroke_width=1.6 * k))
         return doc
     return build
 

@@ -1,19 +1,19 @@
 """White button icons with a dark outline, drawn in a box from -50 to 50."""
 
 import math
+from kit.svg import ROUND, circle, d, num, path, rect, rounded_star
 
-from .svg import f, path, circle, rect, rounded_star
 
 W = "#ffffff"
 
 
-def _po(d, ink, sw=7, fill=W, extra=""):
+def _po(d, ink, sw=7, fill=W, **kw):
     # Stroke painted behind the fill: a crisp outer outline of sw / 2.
-    return path(d, fill, ink, sw, 'paint-order="stroke" ' + extra)
+    return path(d, fill, stroke=ink, stroke_width=sw, paint_order="stroke", **kw, **ROUND)
 
 
 def _line(d, ink, width):
-    return (path(d, "none", ink, width + 7) + path(d, "none", W, width))
+    return (path(d, "none", stroke=ink, stroke_width=width + 7, **ROUND) + path(d, "none", stroke=W, stroke_width=width, **ROUND))
 
 
 def gear(ink):
@@ -22,16 +22,16 @@ def gear(ink):
     for i in range(teeth * 4):
         a = math.radians(i * 360.0 / (teeth * 4) - 90 + 360.0 / teeth / 8)
         r = ro if (i % 4) in (1, 2) else ri
-        d.append("%s%s %s" % ("M" if i == 0 else "L", f(r * math.cos(a)), f(r * math.sin(a))))
+        d.append("%s%s %s" % ("M" if i == 0 else "L", num(r * math.cos(a)), num(r * math.sin(a))))
     d.append("Z M 13 0 A 13 13 0 1 0 -13 0 A 13 13 0 1 0 13 0 Z")
-    return _po(" ".join(d), ink, 8, extra='fill-rule="evenodd"')
+    return _po(" ".join(d), ink, 8, fill_rule="evenodd")
 
 
 def grid(ink):
     out = []
     for x in (-34, 4):
         for y in (-34, 4):
-            out.append(rect(x, y, 30, 30, 8, W, ink, 6, 'paint-order="stroke"'))
+            out.append(rect(x, y, 30, 30, 8, W, stroke=ink, stroke_width=6, paint_order="stroke"))
     return "".join(out)
 
 
@@ -52,16 +52,16 @@ def speaker_off(ink):
 
 def share(ink):
     return (_line("M -22 0 L 20 -24 M -22 0 L 20 24", ink, 7)
-            + circle(-22, 0, 14, W, ink, 7, 'paint-order="stroke"')
-            + circle(22, -25, 13, W, ink, 7, 'paint-order="stroke"')
-            + circle(22, 25, 13, W, ink, 7, 'paint-order="stroke"'))
+            + circle(-22, 0, 14, W, stroke=ink, stroke_width=7, paint_order="stroke")
+            + circle(22, -25, 13, W, stroke=ink, stroke_width=7, paint_order="stroke")
+            + circle(22, 25, 13, W, stroke=ink, stroke_width=7, paint_order="stroke"))
 
 
 def gamepad(ink):
     body = ("M -30 -18 L 30 -18 Q 46 -18 48 6 L 50 22 Q 50 34 40 34 Q 32 34 24 20 "
             "L -24 20 Q -32 34 -40 34 Q -50 34 -50 22 L -48 6 Q -46 -18 -30 -18 Z")
     return (_po(body, ink, 8)
-            + path("M -30 -4 L -30 14 M -39 5 L -21 5", "none", ink, 6)
+            + path("M -30 -4 L -30 14 M -39 5 L -21 5", "none", stroke=ink, stroke_width=6, **ROUND)
             + circle(24, -2, 5, ink) + circle(34, 9, 5, ink) + circle(14, 9, 5, ink)
             + circle(24, 18, 5, ink))
 
@@ -73,20 +73,20 @@ def star(ink, r=44):
 def house(ink):
     d = ("M 0 -40 L 42 -2 Q 45 2 40 4 L 32 4 L 32 36 L 8 36 L 8 14 L -8 14 L -8 36 "
          "L -32 36 L -32 4 L -40 4 Q -45 2 -42 -2 Z")
-    return _po(d, ink, 8) + rect(18, -38, 10, 20, 2, W, ink, 6, 'paint-order="stroke"')
+    return _po(d, ink, 8) + rect(18, -38, 10, 20, 2, W, stroke=ink, stroke_width=6, paint_order="stroke")
 
 
 def video(ink):
-    return (rect(-42, -28, 62, 56, 12, W, ink, 7, 'paint-order="stroke"')
+    return (rect(-42, -28, 62, 56, 12, W, stroke=ink, stroke_width=7, paint_order="stroke")
             + _po("M 22 -6 L 44 -20 L 44 20 L 22 6 Z", ink, 7)
-            + path("M -22 -13 L 4 0 L -22 13 Z", ink, ink, 4))
+            + path("M -22 -13 L 4 0 L -22 13 Z", ink, stroke=ink, stroke_width=4, **ROUND))
 
 
 def globe(ink):
-    g = circle(0, 0, 40, W, ink, 8, 'paint-order="stroke"')
+    g = circle(0, 0, 40, W, stroke=ink, stroke_width=8, paint_order="stroke")
     lines = ("M -40 0 L 40 0 M 0 -40 Q 26 0 0 40 Q -26 0 0 -40 "
              "M -34 -20 Q 0 -12 34 -20 M -34 20 Q 0 12 34 20")
-    return g + path(lines, "none", ink, 5)
+    return g + path(lines, "none", stroke=ink, stroke_width=5, **ROUND)
 
 
 def cross(ink):
@@ -113,10 +113,10 @@ def play(ink, fill=W):
 
 def padlock(ink, body=W, shackle=W):
     return (path("M -22 -4 L -22 -22 Q -22 -44 0 -44 Q 22 -44 22 -22 L 22 -4",
-                 "none", ink, 20)
+                 "none", stroke=ink, stroke_width=20, **ROUND)
             + path("M -22 -4 L -22 -22 Q -22 -44 0 -44 Q 22 -44 22 -22 L 22 -4",
-                   "none", shackle, 11)
-            + rect(-34, -10, 68, 54, 12, body, ink, 7, 'paint-order="stroke"')
+                   "none", stroke=shackle, stroke_width=11, **ROUND)
+            + rect(-34, -10, 68, 54, 12, body, stroke=ink, stroke_width=7, paint_order="stroke")
             + path("M 0 4 m -7 0 a 7 7 0 1 1 14 0 q 0 5 -3 8 l 2 12 l -12 0 l 2 -12 "
                    "q -3 -3 -3 -8 Z", ink))
 
@@ -130,6 +130,6 @@ def heart(ink, fill=W):
 def place(fragment, cx, cy, size):
     """Put an icon drawn in the 100 box at (cx, cy), `size` pixels across."""
     return '<g transform="translate(%s %s) scale(%s)">%s</g>' % (
-        f(cx), f(cy), f(size / 100.0), fragment)
+        num(cx), num(cy), num(size / 100.0), fragment)
 
 

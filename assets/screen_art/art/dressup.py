@@ -1,9 +1,10 @@
 """Wardrobe: the seven category tiles of the left column and the lock mark
 that locked catalogue items carry."""
 
-from uikit import icons
-from uikit.svg import Svg, gloss_box, box_highlight, circle, ellipse, soft_shadow
+from art import icons
 from art import trinkets as tk
+from kit.svg import Doc, circle, ellipse
+from art.gloss import box_highlight, gloss_box, soft_shadow
 
 # 112 x 100 tiles: the column steps about 108 units from y 820 down to 170,
 # so neighbours almost touch and each tile is a big target.
@@ -11,7 +12,7 @@ TW, TH = 112, 100
 
 
 def tile(color, art):
-    doc = Svg(TW, TH)
+    doc = Doc(TW, TH)
     doc.add(gloss_box(doc, 2, 2, TW - 4, TH - 4, 26, color))
     doc.add('<g transform="translate(%d %d) scale(0.86)">%s</g>' % (TW // 2, TH // 2 - 3,
                                                                     art(doc)))
@@ -35,14 +36,14 @@ def lock_mark():
     # picture free. A padlock with a play keyhole: "watch a video to get it".
     s = 60
     cx, cy, r = 21, 39, 17
-    doc = Svg(s, s)
+    doc = Doc(s, s)
     doc.add(soft_shadow(doc, cx + 1, cy + 3, r + 3, r + 2, 0.35))
-    doc.add(circle(cx, cy, r, doc.rad([(0, "#ffb0c4"), (1, "#ff5a86")], cx=0.4, cy=0.3),
-                   "#ffffff", 3.5))
-    doc.add(circle(cx, cy, r + 2.2, "none", "#9c1f4a", 1.6))
-    gold = doc.lin([(0, "#fff3a8"), (1, "#e8960f")])
+    doc.add(circle(cx, cy, r, doc.radial([(0, "#ffb0c4"), (1, "#ff5a86")], cx=0.4, cy=0.3),
+                   stroke="#ffffff", stroke_width=3.5))
+    doc.add(circle(cx, cy, r + 2.2, "none", stroke="#9c1f4a", stroke_width=1.6))
+    gold = doc.linear([(0, "#fff3a8"), (1, "#e8960f")])
     doc.add(icons.place(video_padlock("#6a3a08", gold, "#f4f7fb"), cx, cy + 1.5, 25))
-    doc.add(ellipse(cx - 6, cy - 9, 6, 3, "#ffffff", extra='opacity="0.7"'))
+    doc.add(ellipse(cx - 6, cy - 9, 6, 3, "#ffffff", opacity=0.7))
     return doc
 
 

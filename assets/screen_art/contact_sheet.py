@@ -10,12 +10,13 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import generate  # noqa: E402
 import screens  # noqa: E402
-from uikit import png, render  # noqa: E402
-from uikit.svg import esc  # noqa: E402
+from kit import png, raster  # noqa: E402
+from kit.svg import esc  # noqa: E402
 
 SHEETS = {
     "backgrounds": ["backgrounds"],
@@ -74,11 +75,11 @@ def main():
         big = title == "backgrounds"
         svg = sheet(names, args.assets, 300 if big else 170, 3 if big else 6)
         out = os.path.join(args.out, "ui-%s.png" % title)
-        render.to_png(svg, out)
+        raster.to_png(svg, out)
         print(out)
     for title, items in screens.SCREENS.items():
         out = os.path.join(args.out, "screen-%s.png" % title)
-        render.to_png(screens.screen_svg(items, args.assets), out)
+        raster.to_png(screens.screen_svg(items, args.assets), out)
         print(out)
 
 

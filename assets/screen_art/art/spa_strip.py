@@ -4,9 +4,9 @@ plate."""
 
 import math
 
-from uikit.svg import (Svg, gloss_disc, gloss_highlight, gloss_box, box_highlight, ellipse,
-                       path, rect, tint, d, soft_shadow)
 from art import spa_tools as st
+from kit.svg import Doc, ROUND, d, ellipse, path, rect, shade, tint
+from art.gloss import NAVY, box_highlight, gloss_box, gloss_disc, gloss_highlight, soft_shadow
 
 # 150 x 150 discs: group members stand about 250 apart, so each disc is a
 # large target with room around it, and it rises a little above the bar.
@@ -14,7 +14,7 @@ S = 150
 
 
 def _disc(color="#5fd0e6"):
-    doc = Svg(S, S)
+    doc = Doc(S, S)
     c = S / 2.0
     doc.add(gloss_disc(doc, c, c - 2, S * 0.45, color))
     return doc, c
@@ -53,9 +53,9 @@ TILE_X, TILE_Y, TILE_W, TILE_H, TILE_R = 3, 52, 144, 158, 36
 
 
 def _tile(color):
-    doc = Svg(TW, TH)
+    doc = Doc(TW, TH)
     doc.add(rect(TILE_X + 4, TILE_Y + 10, TILE_W - 8, 146, TILE_R, "#0a1a3a",
-                 extra='opacity="0.22"'))
+                 opacity=0.22))
     doc.add(gloss_box(doc, TILE_X, TILE_Y, TILE_W, TILE_H, TILE_R, color, shadow=False))
     return doc
 
@@ -65,11 +65,11 @@ def _tile_highlight(doc):
 
 
 def _dish(doc, cx, cy, rx):
-    g = doc.lin([(0, "#ffffff"), (1, "#e6d8f2")])
-    doc.add(ellipse(cx, cy - 4, rx, 12, "#d9c9ee", "#7a4a9a", 4))
+    g = doc.linear([(0, "#ffffff"), (1, "#e6d8f2")])
+    doc.add(ellipse(cx, cy - 4, rx, 12, "#d9c9ee", stroke="#7a4a9a", stroke_width=4))
     doc.add(path(d("M", cx - rx - 4, cy - 6, "Q", cx - rx * 0.8, cy + 26, cx, cy + 26,
                    "Q", cx + rx * 0.8, cy + 26, cx + rx + 4, cy - 6,
-                   "Q", cx, cy + 10, cx - rx - 4, cy - 6, "Z"), g, "#7a4a9a", 4))
+                   "Q", cx, cy + 10, cx - rx - 4, cy - 6, "Z"), g, stroke="#7a4a9a", stroke_width=4, **ROUND))
 
 
 def soap_dish():
@@ -83,7 +83,7 @@ def soap_dish():
 
 def soap_bar():
     w, h = 110, 82
-    doc = Svg(w, h)
+    doc = Doc(w, h)
     doc.add('<g transform="scale(0.6875)">%s</g>' % st.draw_soap(doc))
     return doc
 
@@ -91,15 +91,15 @@ def soap_bar():
 def mask_bowl(cream):
     def build():
         doc = _tile("#b9a6f5")
-        ink = tint(cream, -0.55)
+        ink = shade(cream, 0.55, NAVY)
         # A jar of the mask cream, open, with its lid leaning beside it.
-        jar = [rect(30, 52, 76, 70, 16, doc.lin([(0, "#ffffff", 0.9), (1, "#d8eef8", 0.9)]),
-                    "#4a6a9a", 4),
-               rect(34, 72, 68, 46, 12, doc.lin([(0, tint(cream, 0.3)), (1, cream)])),
-               ellipse(68, 54, 38, 10, tint(cream, 0.2), ink, 4),
+        jar = [rect(30, 52, 76, 70, 16, doc.linear([(0, "#ffffff", 0.9), (1, "#d8eef8", 0.9)]),
+                    stroke="#4a6a9a", stroke_width=4),
+               rect(34, 72, 68, 46, 12, doc.linear([(0, tint(cream, 0.3)), (1, cream)])),
+               ellipse(68, 54, 38, 10, tint(cream, 0.2), stroke=ink, stroke_width=4),
                path(d("M", 42, 52, "Q", 56, 30, 70, 44, "Q", 84, 28, 94, 50),
-                    tint(cream, 0.25), ink, 4),
-               ellipse(118, 86, 12, 26, "#ffc93d", "#8a4f08", 4, 'transform="rotate(18 118 86)"')]
+                    tint(cream, 0.25), stroke=ink, stroke_width=4, **ROUND),
+               ellipse(118, 86, 12, 26, "#ffc93d", stroke="#8a4f08", stroke_width=4, transform="rotate(18 118 86)")]
         doc.add('<g transform="translate(4 30) scale(0.9)">%s</g>' % "".join(jar))
         _dish(doc, 90, 174, 44)
         doc.add(_tile_highlight(doc))
@@ -110,7 +110,7 @@ def mask_bowl(cream):
 def mask_puff(cream):
     def build():
         w, h = 88, 88
-        doc = Svg(w, h)
+        doc = Doc(w, h)
         doc.add('<g transform="scale(%s)">%s</g>' % (88 / 140.0, st.draw_mask_puff(doc, cream)))
         return doc
     return build
@@ -118,11 +118,11 @@ def mask_puff(cream):
 
 def plate():
     w, h = 200, 120
-    doc = Svg(w, h)
+    doc = Doc(w, h)
     doc.add(soft_shadow(doc, w / 2, h * 0.62, w * 0.48, h * 0.36, 0.3))
-    g = doc.rad([(0, "#ffffff"), (0.7, "#f1f6ff"), (1, "#c9d8f0")], cy=0.4)
-    doc.add(ellipse(w / 2, h / 2, 94, 52, g, "#4a6a9a", 5))
-    doc.add(ellipse(w / 2, h / 2 + 2, 70, 36, "#f6f9ff", "#a8bcdc", 3))
+    g = doc.radial([(0, "#ffffff"), (0.7, "#f1f6ff"), (1, "#c9d8f0")], cy=0.4)
+    doc.add(ellipse(w / 2, h / 2, 94, 52, g, stroke="#4a6a9a", stroke_width=5))
+    doc.add(ellipse(w / 2, h / 2 + 2, 70, 36, "#f6f9ff", stroke="#a8bcdc", stroke_width=3))
     for k in range(12):
         a = k * math.pi / 6
         doc.add(ellipse(w / 2 + math.cos(a) * 83, h / 2 + math.sin(a) * 45, 5, 3.5, "#8fd0e6"))
@@ -131,7 +131,7 @@ def plate():
 
 def slice_on_plate(rot):
     def build():
-        doc = Svg(72, 72)
+        doc = Doc(72, 72)
         doc.add('<g transform="scale(%s)">%s</g>' % (72 / 104.0, st.draw_cucumber(doc, rot=rot)))
         return doc
     return build

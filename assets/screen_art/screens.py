@@ -5,7 +5,7 @@ and spacing by eye. Images of other families are used when present."""
 import base64
 import os
 
-from uikit import png
+from kit import png
 
 W, H = 768, 1024
 

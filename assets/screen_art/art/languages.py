@@ -5,9 +5,9 @@ its script, shaped by Pango when rsvg-convert renders it."""
 
 import threading
 
-from uikit import render
-from uikit.svg import (Svg, esc, gloss_box, box_highlight, path, rect, sparkle, tint,
-                       soft_shadow, d, rounded_star)
+from art import text_width
+from kit.svg import Doc, ROUND, d, esc, path, rect, rounded_star, shade, sparkle
+from art.gloss import NAVY, box_highlight, gloss_box, soft_shadow
 
 BRAND = "Quorimbel"
 LATIN = ("Comic Neue", "bold")
@@ -39,7 +39,7 @@ def widths():
     with _lock:
         if not _widths:
             items = [(BRAND,) + LATIN] + [(t, fam, wt) for _, _, t, fam, wt, _ in LANGUAGES]
-            got = render.measure(items)
+            got = text_width.measure(items)
             _widths[BRAND] = got[0]
             for (n, *_), wdt in zip(LANGUAGES, got[1:]):
                 _widths[n] = wdt
@@ -56,19 +56,19 @@ def text(x, y, s, family, weight, size, fill, ink, sw, extra=""):
 def title(n):
     _, _, sub, family, weight, base = LANGUAGES[n - 1]
     w, h = 580, 190
-    doc = Svg(w, h)
+    doc = Doc(w, h)
     wd = widths()
     brand_size = min(104.0, 520.0 / wd[BRAND])
-    brand_fill = doc.lin([(0, "#fff3b0"), (0.45, "#ffb0cc"), (1, "#ff5f96")])
+    brand_fill = doc.linear([(0, "#fff3b0"), (0.45, "#ffb0cc"), (1, "#ff5f96")])
     doc.add(soft_shadow(doc, w / 2, 100, 270, 80, 0.22))
     # Ribbon for the subtitle.
-    rib = doc.lin([(0, "#7fe0f0"), (1, "#2fa3cc")])
+    rib = doc.linear([(0, "#7fe0f0"), (1, "#2fa3cc")])
     doc.add(path(d("M", 70, 118, "Q", 290, 100, 510, 118, "L", 500, 178, "Q", 290, 160, 80, 178,
-                   "Z"), rib, "#1c5f8a", 6))
+                   "Z"), rib, stroke="#1c5f8a", stroke_width=6, **ROUND))
     doc.add(path(d("M", 70, 118, "L", 36, 136, "L", 56, 150, "L", 30, 170, "L", 80, 178, "Z"),
-                 "#2fa3cc", "#1c5f8a", 5))
+                 "#2fa3cc", stroke="#1c5f8a", stroke_width=5, **ROUND))
     doc.add(path(d("M", 510, 118, "L", 544, 136, "L", 524, 150, "L", 550, 170, "L", 500, 178, "Z"),
-                 "#2fa3cc", "#1c5f8a", 5))
+                 "#2fa3cc", stroke="#1c5f8a", stroke_width=5, **ROUND))
     doc.add(text(w / 2, 100, BRAND, LATIN[0], LATIN[1], brand_size, brand_fill, "#7a1f4a", 14))
     sub_size = min(40.0, 380.0 / wd[n])
     extra = 'direction="rtl"' if n == 1 else ""
@@ -78,7 +78,7 @@ def title(n):
     bx = w / 2 - wd[BRAND] * brand_size / 2
     crown = [(0, 0), (-6, -26), (8, -12), (18, -32), (28, -12), (42, -26), (36, 0)]
     doc.add(path("M " + " L ".join("%.1f %.1f" % (bx + 6 + x, 34 + y) for x, y in crown) + " Z",
-                 "#ffd34a", "#8a4f08", 4))
+                 "#ffd34a", stroke="#8a4f08", stroke_width=4, **ROUND))
     for x, y, r in ((bx - 16, 60, 12), (w - bx + 12, 36, 14), (w - bx + 26, 92, 9),
                     (bx + 10, 112, 8)):
         doc.add(sparkle(x, y, r, "#fff6a8"))
@@ -88,18 +88,18 @@ def title(n):
 def button(n):
     _, _, sub, family, weight, base = LANGUAGES[n - 1]
     w, h = 240, 180
-    doc = Svg(w, h)
+    doc = Doc(w, h)
     color = CARD_COLORS[n - 1]
     doc.add(gloss_box(doc, 3, 3, w - 6, h - 6, 40, color))
     wd = widths()
     brand_size = min(44.0, 180.0 / wd[BRAND])
     doc.add(text(w / 2, 70, BRAND, LATIN[0], LATIN[1], brand_size, "#ffffff",
-                 tint(color, -0.6), 8))
+                 shade(color, 0.6, NAVY), 8))
     sub_size = min(40.0, 196.0 / wd[n])
-    doc.add(rect(16, 88, w - 32, 62, 28, "#ffffff", extra='opacity="0.92"'))
+    doc.add(rect(16, 88, w - 32, 62, 28, "#ffffff", opacity=0.92))
     extra = 'direction="rtl"' if n == 1 else ""
     doc.add(text(w / 2, 119 + sub_size * base, sub, family, weight, sub_size,
-                 tint(color, -0.55), tint(color, -0.55), 1.2 if weight == "normal" else 0,
+                 shade(color, 0.55, NAVY), shade(color, 0.55, NAVY), 1.2 if weight == "normal" else 0,
                  extra))
     doc.add(box_highlight(doc, 3, 3, w - 6, h - 6, 40))
     doc.add(path(rounded_star(w - 30, 30, 11, 5), "#fff6a8"))

@@ -1,7 +1,8 @@
 """Makeup tool bar: nine tools, three to a page, on pearl discs."""
 
-from uikit.svg import Svg, gloss_disc, gloss_highlight
 from art import trinkets as tk
+from kit.svg import Doc
+from art.gloss import gloss_disc, gloss_highlight
 
 # 170 x 170: three tools share the bar (x 150, 380, 625), leaving about 60
 # units between discs; the disc is the hit box a child aims at.
@@ -9,7 +10,7 @@ S = 170
 
 
 def tool(color, art, scale=1.25):
-    doc = Svg(S, S)
+    doc = Doc(S, S)
     c = S / 2.0
     doc.add(gloss_disc(doc, c, c - 3, S * 0.45, color))
     doc.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (c, c - 3, scale, art(doc)))
