@@ -10,9 +10,13 @@ import sys
 import time
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
-from charart import catalogue, raster  # noqa: E402
+from charart import catalogue  # noqa: E402
+from kit import raster  # noqa: E402
+
+FAMILY = "character_art"
 
 
 def main():
@@ -23,19 +27,17 @@ def main():
                     help="draw only files whose name contains this text (no manifest)")
     args = ap.parse_args()
 
-    rsvg = raster.find_tool("rsvg-convert", "librsvg2-bin")
+    raster.rsvg()
     os.makedirs(args.out, exist_ok=True)
     jobs = catalogue.jobs()
-    names = [n for n, _ in jobs]
-    if len(names) != len(set(names)):
-        sys.exit("character assets: duplicate output names")
+    raster.unique_names(jobs, FAMILY)
     if args.only:
         jobs = [j for j in jobs if args.only in j[0]]
     start = time.monotonic()
-    sizes = raster.render_all(jobs, args.out, max(1, args.jobs), rsvg)
+    names = raster.render_all(jobs, args.out, args.jobs)
     if not args.only:
-        raster.write_manifest(args.out, "character", sizes)
-    print("character assets: %d images in %.1f s" % (len(sizes), time.monotonic() - start))
+        raster.write_manifest(args.out, FAMILY, names)
+    print("%s: %d images in %.1f s" % (FAMILY, len(names), time.monotonic() - start))
 
 
 if __name__ == "__main__":

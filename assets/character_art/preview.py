@@ -11,15 +11,14 @@ positions, y flipped, sprite scales), so misalignments show at once.
 import argparse
 import base64
 import os
-import struct
-import subprocess
 import sys
-import zlib
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
-from charart import catalogue, layout, raster  # noqa: E402
+from charart import catalogue, layout  # noqa: E402
+from kit import png, raster  # noqa: E402
 
 H = 1024.0
 FONT = "font-family='Comic Neue, Andika, sans-serif'"
@@ -35,7 +34,7 @@ class Sheet:
             path = os.path.join(self.assets, name)
             with open(path, "rb") as f:
                 data = f.read()
-            w, h = struct.unpack(">II", data[16:24])
+            w, h = png.size(path)
             self.cache[name] = (w, h, base64.b64encode(data).decode("ascii"))
         return self.cache[name]
 
@@ -60,7 +59,7 @@ def write_png(out, width, height, body, zoom=1.0):
     svg = ("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
            "width='%d' height='%d' viewBox='0 0 %d %d'>%s</svg>" % (
                width * zoom, height * zoom, width, height, body))
-    subprocess.run(["rsvg-convert", "-o", out], input=svg.encode(), check=True)
+    raster.to_png(svg, out)
 
 
 def backdrop(colour_top, colour_bottom, w=768, h=1024):
@@ -180,48 +179,13 @@ def alpha_touches_border(filename):
     """True if any pixel on the border of an RGBA PNG is not fully transparent."""
     with open(filename, "rb") as f:
         data = f.read()
-    w, h = struct.unpack(">II", data[16:24])
-    if data[24] != 8 or data[25] != 6:
+    try:
+        alpha = png.alpha_rows(data)
+    except ValueError:
         return False
-    pos, idat = 8, []
-    while pos < len(data):
-        ln = struct.unpack(">I", data[pos:pos + 4])[0]
-        kind = data[pos + 4:pos + 8]
-        if kind == b"IDAT":
-            idat.append(data[pos + 8:pos + 8 + ln])
-        pos += 12 + ln
-    raw = zlib.decompress(b"".join(idat))
-    stride = w * 4
-    prev = bytearray(stride)
-    for row in range(h):
-        ft = raw[row * (stride + 1)]
-        line = bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
-        if ft == 1:
-            for i in range(4, stride):
-                line[i] = (line[i] + line[i - 4]) & 255
-        elif ft == 2:
-            for i in range(stride):
-                line[i] = (line[i] + prev[i]) & 255
-        elif ft == 3:
-            for i in range(stride):
-                left = line[i - 4] if i >= 4 else 0
-                line[i] = (line[i] + ((left + prev[i]) >> 1)) & 255
-        elif ft == 4:
-            for i in range(stride):
-                a = line[i - 4] if i >= 4 else 0
-                b = prev[i]
-                c = prev[i - 4] if i >= 4 else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pr = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                line[i] = (line[i] + pr) & 255
-        if row in (0, h - 1):
-            if any(line[3::4]):
-                return True
-        elif line[3] or line[stride - 1]:
-            return True
-        prev = line
-    return False
+    if any(alpha[0]) or any(alpha[-1]):
+        return True
+    return any(row[0] or row[-1] for row in alpha[1:-1])
 
 
 def main():
@@ -270,7 +234,7 @@ def main():
         worn = [n for n, _ in catalogue.jobs() if "_Penal" not in n]
         touching = [n for n in worn if alpha_touches_border(os.path.join(args.assets, n))]
         for n in touching:
-            print("touches its border: %s %dx%d" % ((n,) + raster.png_size(
+            print("touches its border: %s %dx%d" % ((n,) + png.size(
                 os.path.join(args.assets, n))))
     print("previews written to %s" % args.out)
 

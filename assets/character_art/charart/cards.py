@@ -3,7 +3,7 @@
 import math
 from functools import lru_cache
 
-from .svg import Doc, group, num, shade, tint
+from kit.yup import Doc, group, num, shade, tint
 
 
 LOCK_RADIUS = 28.0  # painted radius of the lock mark the game puts on locked cards

@@ -5,7 +5,7 @@ from functools import partial
 
 from . import face_items, hair, jewellery, layout, looks, props, rig, spa, tails, tops
 from .cards import card_svg
-from .svg import Doc, Path, group, num, path, rotate_about
+from kit.yup import Doc, Path, group, num, path, rotate_about
 
 CX = rig.CX
 

@@ -8,8 +8,8 @@ import math
 import random
 
 from . import rig
-from .svg import (Path, circle, ellipse, group, heart_path, mix, path, ribbon, sample_spline,
-                  shade, smooth, star_pts, tint)
+from kit.yup import (Path, circle, ellipse, group, heart_path, mix, path, ribbon, sample_spline,
+                     shade, smooth, star_points, tint)
 
 # Lenses ------------------------------------------------------------------
 
@@ -76,14 +76,14 @@ def _iris(doc, side, style):
         for _ in range(10):
             a = rnd.uniform(0, 2 * math.pi)
             d = rnd.uniform(20, 35)
-            out.append(path(str(smooth(star_pts(cx + d * math.cos(a), cy + d * math.sin(a),
+            out.append(path(str(smooth(star_points(cx + d * math.cos(a), cy + d * math.sin(a),
                                                 5, 1.6, 4), tension=0)),
                             fill="#ffffff"))
     pupil = "#2a1430" if kind != "galaxy" else "#0b0420"
     if kind == "heart":
         out.append(path(str(heart_path(cx, cy - 1, 17)), fill="#6a0f3a"))
     elif kind == "star":
-        out.append(path(str(smooth(star_pts(cx, cy - 1, 21, 9, 5), tension=0)), fill="#0c3a44"))
+        out.append(path(str(smooth(star_points(cx, cy - 1, 21, 9, 5), tension=0)), fill="#0c3a44"))
     else:
         out.append(circle(cx, cy - 1, 17, fill=pupil))
     out.append(rig.eye_sparkles(cx, cy))
@@ -231,7 +231,7 @@ def _shadow_one(doc, side, style, rnd):
         for j in range(3):
             x = ex + s * (-26 + 30 * j)
             y = ey + 56 - abs(-26 + 30 * j) * 0.2
-            out.append(path(str(smooth(star_pts(x, y, 8, 3.4), tension=0)), fill=style["stars"],
+            out.append(path(str(smooth(star_points(x, y, 8, 3.4), tension=0)), fill=style["stars"],
                             stroke=shade(style["c1"], 0.3), stroke_width=1.2))
     return "".join(out)
 
@@ -303,7 +303,7 @@ def _brow_one(doc, side, style, rnd):
         pts = sample_spline(spine, 8)
         for t in (0.2, 0.5, 0.8):
             x, y = pts[int(t * (len(pts) - 1))]
-            out.append(path(str(smooth(star_pts(x, y + 1, 6, 2.2, 4), tension=0)),
+            out.append(path(str(smooth(star_points(x, y + 1, 6, 2.2, 4), tension=0)),
                             fill=style["sparkle"]))
     return "".join(out)
 
@@ -382,9 +382,9 @@ def draw_lips(doc, k):
             gy = y + rnd.uniform(-16, 14)
             out.append(circle(gx, gy, rnd.uniform(1.1, 2.4), fill=style["glitter"]))
     if style.get("stars"):
-        out.append(path(str(smooth(star_pts(x + 24, y - 12, 6, 2.4, 4), tension=0)),
+        out.append(path(str(smooth(star_points(x + 24, y - 12, 6, 2.4, 4), tension=0)),
                         fill=style["stars"]))
-        out.append(path(str(smooth(star_pts(x - 20, y + 12, 5, 2, 4), tension=0)),
+        out.append(path(str(smooth(star_points(x - 20, y + 12, 5, 2, 4), tension=0)),
                         fill=style["stars"]))
     return "".join(out)
 
@@ -422,7 +422,7 @@ def _blush_one(doc, side, style, rnd):
                               rnd.uniform(2.4, 3.6), fill="#b8683e", fill_opacity=0.7))
     elif motif == "stars":
         for dx, dy, s in ((-18, 6, 9), (16, -4, 7), (0, -16, 5)):
-            out.append(path(str(smooth(star_pts(cx + dx, cy + dy, s, s * 0.45), tension=0)),
+            out.append(path(str(smooth(star_points(cx + dx, cy + dy, s, s * 0.45), tension=0)),
                             fill="#ffffff", fill_opacity=0.9))
     elif motif == "stripes":
         for j in range(3):

@@ -8,8 +8,8 @@ ornaments are drawn over the head.
 import math
 
 from . import rig
-from .svg import (Path, circle, ellipse, ellipse_pts, group, path, ribbon, sample_spline, shade,
-                  smooth, star_pts, tint)
+from kit.yup import (Path, circle, ellipse, ellipse_points, group, path, ribbon, sample_spline,
+                     shade, smooth, star_points, tint)
 
 CX = rig.CX
 
@@ -116,8 +116,8 @@ def back_shapes(style):
                  (CX + 120, 446), (CX, 470), (CX - 120, 446), (CX - 206, 458), (CX - 252, 560),
                  (CX - 262, 720), (CX - 230, 880), (CX, 960)]]
     if kind == "cloud":
-        return [ellipse_pts(CX, 690, 330, 330, 28)] + [
-            ellipse_pts(CX + 300 * math.cos(a), 690 + 300 * math.sin(a), 78, 78, 14)
+        return [ellipse_points(CX, 690, 330, 330, 28)] + [
+            ellipse_points(CX + 300 * math.cos(a), 690 + 300 * math.sin(a), 78, 78, 14)
             for a in [i * math.pi / 7 - math.pi / 2 for i in range(15)]
         ]
     return []
@@ -171,7 +171,7 @@ def back_strands(style, c):
 
 
 def _starfish(cx, cy, r, col):
-    pts = star_pts(cx, cy, r, r * 0.45, 5, 100)
+    pts = star_points(cx, cy, r, r * 0.45, 5, 100)
     return (path(str(smooth(pts, tension=0.08)), fill=col, stroke=shade(col, 0.45),
                  stroke_width=4, stroke_linejoin="round")
             + "".join(circle(cx + r * 0.5 * math.cos(math.radians(100 + 72 * i)),

@@ -3,8 +3,8 @@
 import math
 
 from . import rig
-from .svg import (Path, circle, ellipse, group, heart_path, path, ribbon, scale_about, shade,
-                  smooth, star_pts, tint)
+from kit.yup import (Path, circle, ellipse, group, heart_path, path, ribbon, scale_about, shade,
+                     smooth, star_points, tint)
 
 CX = rig.CX
 
@@ -46,7 +46,7 @@ def earring(kind, col, x, y):
         out.append(ellipse(x, y - 64, 22, 27, fill=col, stroke="#a08cb4", stroke_width=4))
         out.append(circle(x - 7, y - 56, 7, fill="#ffffff"))
     elif kind == "starfish":
-        out.append(path(str(smooth(star_pts(x, y - 44, 36, 16, 5, 90), tension=0.1)), fill=col,
+        out.append(path(str(smooth(star_points(x, y - 44, 36, 16, 5, 90), tension=0.1)), fill=col,
                         stroke=line, stroke_width=4, stroke_linejoin="round"))
         out.append(circle(x, y - 44, 6, fill=tint(col, 0.6)))
     elif kind == "shell":
@@ -92,7 +92,7 @@ def earring(kind, col, x, y):
         moon = Path().M(x - 6, y - 18).C(x - 46, y - 30, x - 40, y - 84, x + 4, y - 88)
         moon.C(x - 18, y - 72, x - 22, y - 36, x - 6, y - 18).Z()
         out.append(path(str(moon), fill=col, stroke=line, stroke_width=4))
-        out.append(path(str(smooth(star_pts(x + 16, y - 60, 14, 6), tension=0)), fill=col,
+        out.append(path(str(smooth(star_points(x + 16, y - 60, 14, 6), tension=0)), fill=col,
                         stroke=line, stroke_width=3))
     elif kind == "bubbles":
         for j, r in enumerate((13, 16, 19)):
@@ -173,7 +173,7 @@ def _necklace(kind):
         pts = chain_points(90)
         out.append(_chain(pts, SILVER))
         x, y = pts[len(pts) // 2]
-        out.append(path(str(smooth(star_pts(x, y - 34, 42, 18, 5, 90), tension=0.1)),
+        out.append(path(str(smooth(star_points(x, y - 34, 42, 18, 5, 90), tension=0.1)),
                         fill="#ff9a4c", stroke="#a04a10", stroke_width=4, stroke_linejoin="round"))
         out.append(circle(x, y - 34, 7, fill="#ffd8a8"))
     elif kind == "locket":
@@ -211,7 +211,7 @@ def _necklace(kind):
     elif kind == "shell_chain":
         for j, (x, y) in enumerate(chain_points(80, 9)):
             col = "#ffd8e6" if j % 2 else "#fff2d0"
-            out.append(path(str(smooth(star_pts(x, y, 15, 11, 6, 90), tension=0.2)), fill=col,
+            out.append(path(str(smooth(star_points(x, y, 15, 11, 6, 90), tension=0.2)), fill=col,
                             stroke=shade(col, 0.5), stroke_width=3))
     elif kind == "moon":
         pts = chain_points(94)
@@ -309,7 +309,7 @@ def draw_bracelet(doc, k, depth=12):
                                        hy + 20 * math.cos(a + math.atan2(al[1], al[0]) + 1.57))),
                                 stroke="#b0506e", stroke_width=3, fill="none"))
         elif kind == "starfish_charm":
-            out.append(path(str(smooth(star_pts(hx, hy, 28, 12), tension=0.1)), fill="#ff9a4c",
+            out.append(path(str(smooth(star_points(hx, hy, 28, 12), tension=0.1)), fill="#ff9a4c",
                             stroke="#a04a10", stroke_width=4))
         elif kind == "heart_charm":
             out.append(path(str(heart_path(hx, hy, 24)), fill="#ff4f8b", stroke="#a0205e",

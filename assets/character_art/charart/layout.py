@@ -8,7 +8,7 @@ position, so it lands on the body wherever the game centres it.
 from dataclasses import dataclass
 
 from .rig import CX, EYE_DX, EYE_Y
-from .svg import num
+from kit.yup import num
 
 DESIGN_H = 1024.0
 

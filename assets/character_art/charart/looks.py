@@ -1,7 +1,7 @@
 """Whole-character pictures: the base characters of each scene and the menu loop."""
 
 from . import face_items, hair, jewellery, rig, tails, tops
-from .svg import group
+from kit.yup import group
 
 DRESS_IRIS = ("#3a6fd8", "#a6e4ff")  # the wardrobe's fixed eyes
 MENU_FRAMES = [

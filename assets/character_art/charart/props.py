@@ -3,7 +3,7 @@
 import math
 
 from . import rig
-from .svg import Path, circle, ellipse, heart_path, path, shade, smooth, star_pts
+from kit.yup import Path, circle, ellipse, heart_path, path, shade, smooth, star_points
 
 HX, HY = rig.HOLD_HAND
 
@@ -38,7 +38,7 @@ def hand_grip():
 
 
 def _sparkle(x, y, r, col="#ffffff"):
-    return path(str(smooth(star_pts(x, y, r, r * 0.3, 4, 90), tension=0)), fill=col)
+    return path(str(smooth(star_points(x, y, r, r * 0.3, 4, 90), tension=0)), fill=col)
 
 
 def draw_prop(doc, k, grip=True):
@@ -47,7 +47,7 @@ def draw_prop(doc, k, grip=True):
     if kind == "star_wand":
         out.append(_stick(60, 600, "#ffffff", 12, "#ff8ab8"))
         gold = doc.radial([(0, "#fff8c0"), (0.6, "#ffd84a"), (1, "#f0a020")])
-        out.append(path(str(smooth(star_pts(HX, 720, 150, 68, 5, 90), tension=0.08)), fill=gold,
+        out.append(path(str(smooth(star_points(HX, 720, 150, 68, 5, 90), tension=0.08)), fill=gold,
                         stroke="#b87a10", stroke_width=8, stroke_linejoin="round"))
         out.append(path(str(heart_path(HX, 716, 26)), fill="#ff8ab8"))
         for x, y, r in ((HX - 170, 840, 30), (HX + 170, 600, 24), (HX + 150, 880, 20)):

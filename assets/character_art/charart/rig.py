@@ -8,8 +8,8 @@ Everything that sits on her body is drawn against the landmarks below.
 import math
 from dataclasses import dataclass
 
-from .svg import (Path, circle, ellipse, ellipse_pts, group, outlined, path, ribbon, smooth,
-                  rotate_about, mix)
+from kit.yup import (Path, circle, ellipse, ellipse_points, group, outlined, path, ribbon, smooth,
+                     rotate_about, mix)
 
 CX = 364.0
 EYE_Y = 668.0
@@ -134,9 +134,9 @@ def left_arm_shapes():
     dx, dy = _unit(w[0] - e[0], w[1] - e[1])
     ang = math.atan2(dy, dx)
     hc = (w[0] + dx * 60, w[1] + dy * 60)
-    palm = ellipse_pts(hc[0], hc[1], 60, 40, 20, ang)
+    palm = ellipse_points(hc[0], hc[1], 60, 40, 20, ang)
     thumb_c = (w[0] + dx * 46 - dy * 36, w[1] + dy * 46 + dx * 36)
-    thumb = ellipse_pts(thumb_c[0], thumb_c[1], 32, 16, 14, ang - 0.5)
+    thumb = ellipse_points(thumb_c[0], thumb_c[1], 32, 16, 14, ang - 0.5)
     return [str(arm), str(smooth(palm)), str(smooth(thumb)), circle_path(s[0], s[1], 66),
             circle_path(w[0], w[1], 38)]
 
@@ -165,7 +165,7 @@ def right_arm_shapes(pose):
     else:
         dx, dy = _unit(w[0] - e[0], w[1] - e[1])
         ang = math.atan2(dy, dx)
-        shapes.append(str(smooth(ellipse_pts(h[0], h[1], 40, 50, 20, ang + math.pi / 2))))
+        shapes.append(str(smooth(ellipse_points(h[0], h[1], 40, 50, 20, ang + math.pi / 2))))
         for k, off in enumerate((-0.5, -0.17, 0.17, 0.5)):
             a = ang + off * 0.9
             ln = 62 if k in (1, 2) else 52
@@ -181,7 +181,7 @@ def right_arm_shapes(pose):
 
 
 def circle_path(cx, cy, r):
-    return str(smooth(ellipse_pts(cx, cy, r, r, 16)))
+    return str(smooth(ellipse_points(cx, cy, r, r, 16)))
 
 
 # Whole body --------------------------------------------------------------

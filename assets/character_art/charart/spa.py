@@ -4,8 +4,8 @@ import math
 import random
 
 from . import face_items, hair, rig
-from .svg import (Path, _bez, _tangent_handles, circle, ellipse, group, heart_path, path,
-                  ribbon, scale_about, shade, smooth, star_pts, tint)
+from kit.yup import (Path, bezier_point, spline_handles, circle, ellipse, group, heart_path, path,
+                     ribbon, scale_about, shade, smooth, star_points, tint)
 
 CX = rig.CX
 
@@ -19,11 +19,11 @@ TOWEL_PUFF = [(150, 730), (136, 830), (190, 930), (290, 985), (420, 990), (530, 
 
 def towel_bottom(x):
     """Lowest painted y of the towel at x over the forehead (the puff dips below the roll)."""
-    segs = _tangent_handles(TOWEL_PUFF, True, 1 / 6)
+    segs = spline_handles(TOWEL_PUFF, True, 1 / 6)
     pts = []
     for i in (len(TOWEL_PUFF) - 2, len(TOWEL_PUFF) - 1):  # (580, 730) -> (364, 800) -> (150, 730)
         c1, c2, p2 = segs[i]
-        pts += [_bez(TOWEL_PUFF[i], c1, c2, p2, j / 24) for j in range(25)]
+        pts += [bezier_point(TOWEL_PUFF[i], c1, c2, p2, j / 24) for j in range(25)]
     roll = TOWEL_EDGE[0] + 2 * ((x - 142) / 444) * (1 - (x - 142) / 444) * (
         TOWEL_EDGE[1] - TOWEL_EDGE[0])
     best = min(pts, key=lambda p: abs(p[0] - x))
@@ -229,5 +229,5 @@ def draw_towel(doc):
     knot = smooth([(CX - 70, 900), (CX - 30, 960), (CX + 40, 966), (CX + 80, 920),
                    (CX + 40, 880), (CX - 20, 880)])
     out.append(path(str(knot), fill=fill, stroke=line, stroke_width=6))
-    out.append(path(str(smooth(star_pts(CX + 120, 900, 16, 6, 4), tension=0)), fill="#ffffff"))
+    out.append(path(str(smooth(star_points(CX + 120, 900, 16, 6, 4), tension=0)), fill="#ffffff"))
     return "".join(out)

@@ -3,8 +3,8 @@
 import math
 
 from . import rig
-from .svg import (Path, circle, ellipse, group, heart_path, outlined, path, ribbon,
-                  ribbon_points, sample_spline, shade, smooth, star_pts, tint)
+from kit.yup import (Path, circle, ellipse, group, heart_path, outlined, path, ribbon,
+                     ribbon_points, sample_spline, shade, smooth, star_points, tint)
 
 CX = rig.CX
 
@@ -220,7 +220,7 @@ def draw_tail(doc, k, bend=0.0, curled=False):
         pts = sample_spline(sp, 4)
         for i, (x, y) in enumerate(pts[1:-1]):
             off = 70 if i % 2 else -60
-            deco.append(path(str(smooth(star_pts(x + off, y, 24, 10), tension=0)),
+            deco.append(path(str(smooth(star_points(x + off, y, 24, 10), tension=0)),
                              fill="#fff3a8", fill_opacity=0.9))
         deco.append(path(shape, fill=scale_pattern(doc, col), fill_opacity=0.5))
     elif pattern == "spots":
@@ -234,7 +234,7 @@ def draw_tail(doc, k, bend=0.0, curled=False):
         deco.append(path(shape, fill=scale_pattern(doc, "#ffffff"), fill_opacity=0.55))
         for i in range(5):
             x, y = sample_spline(sp, 3)[2 + 2 * i]
-            deco.append(path(str(smooth(star_pts(x - 40, y + 30, 20, 5, 4), tension=0)),
+            deco.append(path(str(smooth(star_points(x - 40, y + 30, 20, 5, 4), tension=0)),
                              fill="#ffffff"))
     elif pattern == "hearts":
         pts = sample_spline(sp, 3)

@@ -3,7 +3,7 @@
 import math
 
 from . import rig
-from .svg import Path, circle, ellipse, group, path, ribbon, shade, smooth, star_pts, tint
+from kit.yup import Path, circle, ellipse, group, path, ribbon, shade, smooth, star_points, tint
 
 CX = rig.CX
 
@@ -104,7 +104,7 @@ def draw_top(doc, k):
         out.append(_clipped(doc, path(str(band), fill=_fill(doc, col)) + stripes
                             + _edge(Path().M(60, 200).Q(CX, 184, 668, 200), col)
                             + _edge(Path().M(60, 40).Q(CX, 52, 668, 40), col)))
-        pts = star_pts(CX, 118, 70, 30, 5, 90)
+        pts = star_points(CX, 118, 70, 30, 5, 90)
         out.append(path(str(smooth(pts, tension=0.08)), fill="#ffd84a", stroke="#c0801a",
                         stroke_width=LW, stroke_linejoin="round"))
         out.append(circle(CX, 118, 10, fill="#fff2a8"))

@@ -4,8 +4,8 @@ backdrop of the language overlay."""
 import math
 import random
 
-from art import scenery as sc
 from kit.svg import Doc, ROUND, circle, ellipse, mix, num, path, rect, shade
+from art import scenery as sc
 from art.gloss import NAVY
 
 W, H = 768, 1024

@@ -1,8 +1,8 @@
 """Round glossy buttons shared by the screens: settings panels, home, video,
 language, close, rate, arrows and the growing play button."""
 
-from art import icons
 from kit.svg import Doc, circle, rect, shade, sparkle, tint
+from art import icons
 from art.gloss import NAVY, gloss_disc, gloss_highlight, soft_shadow
 
 # 100 px buttons: about 1.5 cm on a tablet at design scale, a comfortable

@@ -1,9 +1,9 @@
 """Wardrobe: the seven category tiles of the left column and the lock mark
 that locked catalogue items carry."""
 
+from kit.svg import Doc, circle, ellipse
 from art import icons
 from art import trinkets as tk
-from kit.svg import Doc, circle, ellipse
 from art.gloss import box_highlight, gloss_box, soft_shadow
 
 # 112 x 100 tiles: the column steps about 108 units from y 820 down to 170,

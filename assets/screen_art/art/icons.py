@@ -1,6 +1,7 @@
 """White button icons with a dark outline, drawn in a box from -50 to 50."""
 
 import math
+
 from kit.svg import ROUND, circle, d, num, path, rect, rounded_star
 
 

@@ -5,8 +5,8 @@ its script, shaped by Pango when rsvg-convert renders it."""
 
 import threading
 
-from art import text_width
 from kit.svg import Doc, ROUND, d, esc, path, rect, rounded_star, shade, sparkle
+from art import text_width
 from art.gloss import NAVY, box_highlight, gloss_box, soft_shadow
 
 BRAND = "Quorimbel"

@@ -3,8 +3,9 @@ bubble with its two pop frames (the wardrobe uses the same bubbles)."""
 
 import math
 
+from kit.svg import (Doc, ROUND, circle, d, ellipse, num, path, rect, rounded_star, shade, sparkle,
+                     tint)
 from art import icons
-from kit.svg import (Doc, ROUND, circle, d, ellipse, num, path, rect, rounded_star, shade, sparkle, tint)
 from art.gloss import NAVY, soft_shadow
 
 # 290 x 300: the spa and makeup medallions stand 400 apart at the top, so

@@ -1,7 +1,7 @@
 """Makeup tool bar: nine tools, three to a page, on pearl discs."""
 
-from art import trinkets as tk
 from kit.svg import Doc
+from art import trinkets as tk
 from art.gloss import gloss_disc, gloss_highlight
 
 # 170 x 170: three tools share the bar (x 150, 380, 625), leaving about 60

@@ -4,9 +4,9 @@ language popup, the rate popup and the main menu's lapping water."""
 import math
 import random
 
+from kit.svg import Doc, ROUND, circle, d, ellipse, path, rect, rounded_star, sparkle
 from art import icons
 from art import scenery as sc
-from kit.svg import Doc, ROUND, circle, d, ellipse, path, rect, rounded_star, sparkle
 
 
 def tool_bar():

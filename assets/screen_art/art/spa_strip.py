@@ -4,8 +4,8 @@ plate."""
 
 import math
 
-from art import spa_tools as st
 from kit.svg import Doc, ROUND, d, ellipse, path, rect, shade, tint
+from art import spa_tools as st
 from art.gloss import NAVY, box_highlight, gloss_box, gloss_disc, gloss_highlight, soft_shadow
 
 # 150 x 150 discs: group members stand about 250 apart, so each disc is a

@@ -5,6 +5,7 @@ rest at (580..630, 512) and every hit test uses the image size, so each
 tool is sized for what its box must overlap (see README.md)."""
 
 import math
+
 from kit.svg import Doc, ROUND, circle, d, ellipse, path, rect, rounded_star, shade, sparkle, tint
 from art.gloss import NAVY, soft_shadow
 

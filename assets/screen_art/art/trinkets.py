@@ -2,6 +2,7 @@
 to 50, for category buttons and tool-bar tools."""
 
 import math
+
 from kit.svg import ROUND, circle, d, ellipse, path, rect, rounded_star, shade, tint
 from art.gloss import NAVY
 
