@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 from charart import catalogue  # noqa: E402
-from kit import raster  # noqa: E402
+from kit import listing, raster  # noqa: E402
 
 FAMILY = "character_art"
 
@@ -30,13 +30,13 @@ def main():
     raster.rsvg()
     os.makedirs(args.out, exist_ok=True)
     jobs = catalogue.jobs()
-    raster.unique_names(jobs, FAMILY)
+    listing.unique_names((n for n, _ in jobs), FAMILY)
     if args.only:
         jobs = [j for j in jobs if args.only in j[0]]
     start = time.monotonic()
     names = raster.render_all(jobs, args.out, args.jobs)
     if not args.only:
-        raster.write_manifest(args.out, FAMILY, names)
+        listing.write(args.out, FAMILY, names)
     print("%s: %d images in %.1f s" % (FAMILY, len(names), time.monotonic() - start))
 
 

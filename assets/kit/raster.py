@@ -1,4 +1,4 @@
-"""Rasterising SVG with rsvg-convert, and the list of files a family wrote."""
+"""Rasterising SVG with rsvg-convert."""
 
 import os
 import shutil
@@ -69,23 +69,3 @@ def render_all(jobs, out_dir, workers=2):
 
     with ThreadPoolExecutor(max_workers=max(1, workers)) as pool:
         return list(pool.map(one, jobs))
-
-
-def unique_names(jobs, family):
-    names = [n for n, _ in jobs]
-    dupes = sorted({n for n in names if names.count(n) > 1})
-    if dupes:
-        sys.exit("%s: duplicate file names: %s" % (family, ", ".join(dupes)))
-
-
-def write_manifest(out_dir, family, names):
-    """manifest-<family>.txt: one line per file, name, width and height
-    (0 0 for anything that is not a PNG); manifest.py merges them all."""
-    lines = []
-    for name in sorted(set(names)):
-        w, h = png.size(os.path.join(out_dir, name)) if name.endswith(".png") else (0, 0)
-        lines.append("%s\t%d\t%d\n" % (name, w, h))
-    target = os.path.join(out_dir, "manifest-%s.txt" % family)
-    with open(target + ".part", "w", encoding="utf-8") as f:
-        f.writelines(lines)
-    os.replace(target + ".part", target)

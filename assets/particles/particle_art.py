@@ -1,12 +1,9 @@
-"""Particle textures, drawn as SVG and rasterised with rsvg-convert.
+"""Particle textures, drawn as SVG.
 
 Textures that the definitions tint by colour are drawn in white and greys;
 the others carry their own colours and are tinted white.
 """
 import math
-import os
-
-from tools import run
 
 
 def _svg(size, body, defs=""):
@@ -91,21 +88,13 @@ WATER_DROP = _svg(
     '</linearGradient>')
 
 TEXTURES = {
-    "particle_glow.png": (GLOW, 64),
-    "particle_sparkle.png": (SPARKLE, 64),
-    "particle_star_blue.png": (_star("#d6f4ff", "#7fcfff", "#2f7fe0", "#1d4fa3"), 64),
-    "particle_star_gold.png": (_star("#fff7b8", "#ffcc33", "#f39a0b", "#b35f08"), 64),
-    "particle_heart.png": (HEART, 64),
-    "particle_confetti.png": (CONFETTI, 48),
-    "particle_puff.png": (PUFF, 64),
-    "particle_water_drop.png": (WATER_DROP, 32),
-    "particle_steam.png": (STEAM, 128),
+    "particle_glow.png": GLOW,
+    "particle_sparkle.png": SPARKLE,
+    "particle_star_blue.png": _star("#d6f4ff", "#7fcfff", "#2f7fe0", "#1d4fa3"),
+    "particle_star_gold.png": _star("#fff7b8", "#ffcc33", "#f39a0b", "#b35f08"),
+    "particle_heart.png": HEART,
+    "particle_confetti.png": CONFETTI,
+    "particle_puff.png": PUFF,
+    "particle_water_drop.png": WATER_DROP,
+    "particle_steam.png": STEAM,
 }
-
-
-def draw(name, out_dir, tmp):
-    svg, size = TEXTURES[name]
-    source = os.path.join(tmp, name + ".svg")
-    with open(source, "w", encoding="utf-8") as f:
-        f.write(svg)
-    run("rsvg-convert", "-w", size, "-h", size, "-o", os.path.join(out_dir, name), source)

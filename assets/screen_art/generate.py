@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
-from kit import raster  # noqa: E402
+from kit import listing, raster  # noqa: E402
 from art import (backgrounds, buttons, dressup, languages, level, loading,  # noqa: E402
                  makeup, panels, spa_tools, spa_strip, text_width)
 
@@ -28,7 +28,7 @@ def catalogue():
     items = []
     for module in MODULES:
         items.extend(module.images())
-    raster.unique_names(items, FAMILY)
+    listing.unique_names((n for n, _ in items), FAMILY)
     return items
 
 
@@ -47,7 +47,7 @@ def main():
     chosen = [(n, lambda b=b: b().text()) for n, b in items if args.only in n]
     names = raster.render_all(chosen, args.out, args.jobs)
     if not args.only:
-        raster.write_manifest(args.out, FAMILY, names)
+        listing.write(args.out, FAMILY, names)
     print("%s: %d images in %.1f s" % (FAMILY, len(names), time.time() - start))
 
 

@@ -1,9 +1,6 @@
-"""Generates the game's sounds, particle effects and font into one folder.
+"""Generates the game's sounds and music into the asset folder.
 
     python3 generate.py --out <asset dir>
-
-Writes manifest-audio.txt beside the files: name, width, height (0 0 for
-anything that is not an image).
 """
 import sys
 
@@ -13,19 +10,20 @@ import argparse
 import concurrent.futures
 import os
 import shutil
-import struct
 import tempfile
 import time
 
-import effects
-import encode
-import font
-import loops
-import music
-import particle_art
-import particles
-import voices
-from tools import ToolError, check_tools, fail
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import effects  # noqa: E402
+import encode  # noqa: E402
+import loops  # noqa: E402
+import music  # noqa: E402
+import voices  # noqa: E402
+from kit import listing  # noqa: E402
+from tools import ToolError, check_tools, fail  # noqa: E402
+
+FAMILY = "sounds"
 
 WORKERS = 2  # the build machines have two cores
 
@@ -56,41 +54,19 @@ def _job(kind, out_dir, tmp_root):
 SOUND_JOBS = ("QuillowSound.mp3", "SeaSide (1).mp3", "effects", "loops", "voices")
 
 
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
-        raise ToolError("not a PNG: " + path)
-    return struct.unpack(">II", head[16:24])
-
-
-def write_manifest(out_dir, names):
-    lines = []
-    for name in sorted(set(names)):
-        width, height = png_size(os.path.join(out_dir, name)) if name.endswith(".png") else (0, 0)
-        lines.append("%s\t%d\t%d\n" % (name, width, height))
-    with open(os.path.join(out_dir, "manifest-audio.txt"), "w", encoding="utf-8") as out:
-        out.write("".join(lines))
-
-
 def generate(out_dir):
     check_tools()
     os.makedirs(out_dir, exist_ok=True)
-    tmp_root = tempfile.mkdtemp(prefix="assets_audio_")
+    tmp_root = tempfile.mkdtemp(prefix="assets_sounds_")
+    names = []
     try:
         with concurrent.futures.ProcessPoolExecutor(WORKERS) as pool:
             pending = [pool.submit(_job, kind, out_dir, tmp_root) for kind in SOUND_JOBS]
-            names = font.install(out_dir)
-            textures = particles.write_all(out_dir)
-            names += list(textures)
-            for texture in sorted(set(textures.values())):
-                particle_art.draw(texture, out_dir, tmp_root)
-                names.append(texture)
             for job in pending:
                 names += job.result()
     finally:
         shutil.rmtree(tmp_root, ignore_errors=True)
-    write_manifest(out_dir, names)
+    listing.write(out_dir, FAMILY, names)
     return names
 
 
@@ -103,7 +79,7 @@ def main():
         names = generate(os.path.abspath(args.out))
     except ToolError as error:
         fail(str(error))
-    print("assets_audio: %d files in %.1f s" % (len(names), time.time() - started))
+    print("%s: %d files in %.1f s" % (FAMILY, len(names), time.time() - started))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ REQUIRED = {
     "lame": "lame",
     "fluidsynth": "fluidsynth",
     "espeak-ng": "espeak-ng",
-    "rsvg-convert": "librsvg2-bin",
 }
 
 SOUND_FONTS = (
@@ -49,5 +48,5 @@ def run(*args):
 
 
 def fail(message):
-    print("assets_audio: " + message, file=sys.stderr)
+    print("sounds: " + message, file=sys.stderr)
     sys.exit(1)
