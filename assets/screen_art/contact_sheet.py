@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Contact sheets of the generated ui images, for checking them by eye.
+"""Contact sheets of the screen art, for checking them by eye.
 
     python3 contact_sheet.py --assets <asset dir> --out <folder in the build tree>
 """

@@ -1,4 +1,4 @@
-"""Screen mock-ups: the ui images placed where the scenes put them (design
+"""Screen mock-ups: the screen art placed where the scenes put them (design
 space 768 x 1024, y up, anchor at the middle unless given), for judging sizes
 and spacing by eye. Images of other families are used when present."""
 

@@ -36,7 +36,8 @@ def loading_bg():
     # Foam and sand.
     doc.add(path(sc.wave_path(-10, W + 10, 826, 8, 140, H, 0.4), "#ffffff"))
     sand = doc.linear([(0, "#ffe9b0"), (1, "#f2c676")])
-    doc.add(path(sc.wave_path(-10, W + 10, 842, 7, 140, H, 0.9), sand, stroke="#d9a75a", stroke_width=4, **ROUND))
+    doc.add(path(sc.wave_path(-10, W + 10, 842, 7, 140, H, 0.9), sand, stroke="#d9a75a",
+                 stroke_width=4, **ROUND))
     for _ in range(40):
         x, y = rnd.uniform(0, W), rnd.uniform(870, 1015)
         doc.add(circle(x, y, rnd.uniform(1.5, 3.2), "#d8a860", opacity=0.6))
@@ -64,7 +65,8 @@ def main_bg():
     for i in range(9):
         y = horizon + 20 + i * 40
         doc.add(path(sc.wave_line(-20, W + 20, y, 3 + i * 0.8, 80 + 18 * i, i), "none",
-                     stroke="#ffffff", stroke_width=2.5 + i * 0.4, opacity=0.25 + 0.03 * i, **ROUND))
+                     stroke="#ffffff", stroke_width=2.5 + i * 0.4, opacity=0.25 + 0.03 * i,
+                     **ROUND))
     doc.add(sc.sparkles(rnd, 18, 10, W - 10, horizon + 10, H - 40))
     # The open clam shell behind the princess.
     cx, cy = 372, 650
@@ -116,7 +118,8 @@ def underwater(doc, rnd, top="#7fe3f2", mid="#36a9dc", bottom="#1d5fae"):
 
 def sandy_floor(doc, rnd, top=900):
     sand = doc.linear([(0, "#ffe2a6"), (1, "#e6b86c")])
-    doc.add(path(sc.wave_path(-10, W + 10, top, 14, 260, H, 0.5), sand, stroke="#c9944a", stroke_width=5, **ROUND))
+    doc.add(path(sc.wave_path(-10, W + 10, top, 14, 260, H, 0.5), sand, stroke="#c9944a",
+                 stroke_width=5, **ROUND))
     for _ in range(36):
         doc.add(circle(rnd.uniform(0, W), rnd.uniform(top + 25, H - 5), rnd.uniform(1.5, 3),
                        "#c9944a", opacity=0.5))
@@ -173,7 +176,8 @@ def dressup_bg():
     for i in range(9):
         x = i * 96
         doc.add(path("M %s -10 Q %s 60 %s 20 Q %s 80 %s -10 Z" % (
-            num(x - 10), num(x + 20), num(x + 48), num(x + 76), num(x + 106)), "#6fd3a4", stroke="#2f8f6a", stroke_width=5, **ROUND))
+            num(x - 10), num(x + 20), num(x + 48), num(x + 76), num(x + 106)), "#6fd3a4",
+                     stroke="#2f8f6a", stroke_width=5, **ROUND))
     # Shell stage under the tail.
     stage = doc.linear([(0, "#fff4fa"), (1, "#f3b6d2")])
     doc.add(ellipse(410, 930, 300, 70, stage, stroke="#a8486f", stroke_width=8))
@@ -204,14 +208,17 @@ def makeup_bg():
     doc.add(ellipse(370, 430, 300, 380, "#f6c55a", stroke="#b67a1d", stroke_width=10))
     glass = doc.linear([(0, "#e8fbff"), (1, "#a8def0")], 0, 0, 1, 1)
     doc.add(ellipse(370, 430, 268, 348, glass, stroke="#d79a34", stroke_width=6))
-    doc.add(path("M 190 250 Q 230 160 320 130", "none", stroke="#ffffff", stroke_width=18, opacity=0.6, **ROUND))
-    doc.add(path("M 170 330 Q 180 290 200 270", "none", stroke="#ffffff", stroke_width=10, opacity=0.5, **ROUND))
+    doc.add(path("M 190 250 Q 230 160 320 130", "none", stroke="#ffffff", stroke_width=18,
+                 opacity=0.6, **ROUND))
+    doc.add(path("M 170 330 Q 180 290 200 270", "none", stroke="#ffffff", stroke_width=10,
+                 opacity=0.5, **ROUND))
     for i in range(14):
         a = i * 2 * math.pi / 14
         doc.add(sc.shell(doc, 370 + math.cos(a) * 286, 430 + math.sin(a) * 366, 16,
                          "#ffe7a8", math.degrees(a) + 90))
     # String of fairy lights.
-    doc.add(path("M -10 40 Q 190 110 384 50 Q 580 110 778 40", "none", stroke="#8a5a7a", stroke_width=3, **ROUND))
+    doc.add(path("M -10 40 Q 190 110 384 50 Q 580 110 778 40", "none", stroke="#8a5a7a",
+                 stroke_width=3, **ROUND))
     for i in range(13):
         t = i / 12.0
         x = -10 + 788 * t
@@ -248,17 +255,21 @@ def spa_bg():
     doc.add(circle(130, 190, 100, "#f6c55a", stroke="#b67a1d", stroke_width=8))
     sea = doc.linear([(0, "#8fdcff"), (0.5, "#bff0ff"), (0.5, "#3fb3e0"), (1, "#1f86c4")])
     doc.add(circle(130, 190, 78, sea, stroke="#d79a34", stroke_width=5))
-    doc.add(path(sc.wave_line(60, 200, 196, 4, 40), "none", stroke="#ffffff", stroke_width=3, **ROUND))
-    doc.add(path("M 82 150 Q 100 124 130 118", "none", stroke="#ffffff", stroke_width=9, opacity=0.7, **ROUND))
+    doc.add(path(sc.wave_line(60, 200, 196, 4, 40), "none", stroke="#ffffff", stroke_width=3,
+                 **ROUND))
+    doc.add(path("M 82 150 Q 100 124 130 118", "none", stroke="#ffffff", stroke_width=9,
+                 opacity=0.7, **ROUND))
     for a in range(0, 360, 45):
         r = math.radians(a)
-        doc.add(circle(130 + math.cos(r) * 90, 190 + math.sin(r) * 90, 6, "#fff0b8", stroke="#b67a1d", stroke_width=2))
+        doc.add(circle(130 + math.cos(r) * 90, 190 + math.sin(r) * 90, 6, "#fff0b8",
+                       stroke="#b67a1d", stroke_width=2))
     # Shelf with rolled towels and a candle.
     doc.add(rect(540, 250, 230, 18, 7, "#d9a56a", stroke="#8a5a2e", stroke_width=4))
     for i, col in enumerate(("#ff9fc0", "#8fdcf0", "#fff1a8")):
         x = 580 + i * 58
         doc.add(ellipse(x, 220, 28, 28, col, stroke=shade(col, 0.5, NAVY), stroke_width=4),
-                circle(x, 220, 11, shade(col, 0.15, NAVY), stroke=shade(col, 0.5, NAVY), stroke_width=3))
+                circle(x, 220, 11, shade(col, 0.15, NAVY), stroke=shade(col, 0.5, NAVY),
+                       stroke_width=3))
     doc.add(rect(712, 190, 26, 50, 6, "#fff8ea", stroke="#b8a07a", stroke_width=3),
             ellipse(725, 180, 6, 11, "#ffb23a", stroke="#d6701a", stroke_width=2))
     # Plants in the corners.
@@ -269,15 +280,17 @@ def spa_bg():
             doc.add(path("M %s 830 Q %s %s %s %s Q %s %s %s 830 Z" % (
                 num(x - 6), num((x + ex) / 2 - 40), num((820 + ey) / 2), num(ex), num(ey),
                 num((x + ex) / 2 + 40), num((820 + ey) / 2), num(x + 6)),
-                doc.linear([(0, "#7fe0a0"), (1, "#2fae6a")]), stroke="#1f7a4c", stroke_width=4, **ROUND))
+                doc.linear([(0, "#7fe0a0"), (1, "#2fae6a")]), stroke="#1f7a4c", stroke_width=4,
+                         **ROUND))
         doc.add(path("M %s 820 L %s 820 L %s 900 L %s 900 Z" % (
-            num(x - 45), num(x + 45), num(x + 32), num(x - 32)), "#ffb38a", stroke="#b8603a", stroke_width=5, **ROUND))
+            num(x - 45), num(x + 45), num(x + 32), num(x - 32)), "#ffb38a", stroke="#b8603a",
+                     stroke_width=5, **ROUND))
     # Wooden deck at the bottom, behind the tool strip.
     deck = doc.linear([(0, "#e9b77a"), (1, "#c98a4b")])
     doc.add(rect(-10, 830, W + 20, 210, 0, deck, stroke="#8a5a2e", stroke_width=6))
     for k in range(5):
-        doc.add(path("M 0 %d L 768 %d" % (870 + k * 36, 870 + k * 36), "none", stroke="#a86e3a", stroke_width=3,
-                     opacity=0.7, **ROUND))
+        doc.add(path("M 0 %d L 768 %d" % (870 + k * 36, 870 + k * 36), "none", stroke="#a86e3a",
+                     stroke_width=3, opacity=0.7, **ROUND))
     doc.add(sc.bubbles(doc, rnd, 12, 220, 560, 80, 760, 5, 14))
     return doc
 

@@ -45,7 +45,8 @@ def pill_button(w, h, color, content):
     doc.add(soft_shadow(doc, w / 2, h * 0.56, w * 0.5, h * 0.48, 0.3))
     body = doc.linear([(0, tint(color, 0.5)), (0.5, color), (1, shade(color, 0.25, NAVY))])
     sw = h * 0.08
-    doc.add(rect(sw, sw * 0.8, w - 2 * sw, h - 2.4 * sw, (h - 2.4 * sw) / 2, body, stroke=ink, stroke_width=sw))
+    doc.add(rect(sw, sw * 0.8, w - 2 * sw, h - 2.4 * sw, (h - 2.4 * sw) / 2, body, stroke=ink,
+                 stroke_width=sw))
     doc.add(content(doc, ink))
     g = doc.linear([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
     doc.add(rect(sw * 2.4, sw * 1.8, w - sw * 4.8, h * 0.3, h * 0.15, g))
@@ -116,7 +117,8 @@ def tab_button(size, color, direction):
         g = doc.linear([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
         doc.add(rect(x + 9 * k, y + 5 * k, w - 18 * k, h * 0.34, 10 * k, g))
         for px in (-12, 0, 12):
-            doc.add(circle(size / 2 + px * k, y + h - 1 * k, 3.2 * k, "#fff4fa", stroke=ink, stroke_width=1.6 * k))
+            doc.add(circle(size / 2 + px * k, y + h - 1 * k, 3.2 * k, "#fff4fa", stroke=ink,
+                           stroke_width=1.6 * k))
         return doc
     return build
 

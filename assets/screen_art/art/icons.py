@@ -14,7 +14,8 @@ def _po(d, ink, sw=7, fill=W, **kw):
 
 
 def _line(d, ink, width):
-    return (path(d, "none", stroke=ink, stroke_width=width + 7, **ROUND) + path(d, "none", stroke=W, stroke_width=width, **ROUND))
+    return (path(d, "none", stroke=ink, stroke_width=width + 7, **ROUND)
+            + path(d, "none", stroke=W, stroke_width=width, **ROUND))
 
 
 def gear(ink):
@@ -74,7 +75,8 @@ def star(ink, r=44):
 def house(ink):
     d = ("M 0 -40 L 42 -2 Q 45 2 40 4 L 32 4 L 32 36 L 8 36 L 8 14 L -8 14 L -8 36 "
          "L -32 36 L -32 4 L -40 4 Q -45 2 -42 -2 Z")
-    return _po(d, ink, 8) + rect(18, -38, 10, 20, 2, W, stroke=ink, stroke_width=6, paint_order="stroke")
+    return (_po(d, ink, 8)
+            + rect(18, -38, 10, 20, 2, W, stroke=ink, stroke_width=6, paint_order="stroke"))
 
 
 def video(ink):

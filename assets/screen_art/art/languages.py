@@ -99,7 +99,8 @@ def button(n):
     doc.add(rect(16, 88, w - 32, 62, 28, "#ffffff", opacity=0.92))
     extra = 'direction="rtl"' if n == 1 else ""
     doc.add(text(w / 2, 119 + sub_size * base, sub, family, weight, sub_size,
-                 shade(color, 0.55, NAVY), shade(color, 0.55, NAVY), 1.2 if weight == "normal" else 0,
+                 shade(color, 0.55, NAVY), shade(color, 0.55, NAVY),
+                 1.2 if weight == "normal" else 0,
                  extra))
     doc.add(box_highlight(doc, 3, 3, w - 6, h - 6, 40))
     doc.add(path(rounded_star(w - 30, 30, 11, 5), "#fff6a8"))

@@ -54,9 +54,9 @@ def spa_art(doc, cx, cy):
         doc.add(circle(cx + dx, cy + dy, rr, g, stroke="#7fb6d8", stroke_width=4))
     tub = doc.linear([(0, "#ffffff"), (1, "#cde6f5")])
     doc.add(path("M %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" % (
-        num(cx - 86), num(cy - 10), num(cx + 86), num(cy - 10), num(cx + 82), num(cy + 56), num(cx + 20),
-        num(cy + 58), num(cx - 20), num(cy + 58), num(cx - 82), num(cy + 56), num(cx - 86),
-        num(cy - 10)), tub, stroke=ink, stroke_width=7, **ROUND))
+        num(cx - 86), num(cy - 10), num(cx + 86), num(cy - 10), num(cx + 82), num(cy + 56),
+        num(cx + 20), num(cy + 58), num(cx - 20), num(cy + 58), num(cx - 82), num(cy + 56),
+        num(cx - 86), num(cy - 10)), tub, stroke=ink, stroke_width=7, **ROUND))
     doc.add(rect(cx - 94, cy - 22, 188, 20, 10, "#ffffff", stroke=ink, stroke_width=6))
     for sx in (-1, 1):
         doc.add(ellipse(cx + sx * 56, cy + 66, 12, 9, "#ffc93d", stroke="#9a5a0a", stroke_width=4))
@@ -85,8 +85,9 @@ def makeup_art(doc, cx, cy):
     doc.add(rect(lx - 22, ly + 8, 44, 62, 8, "#b07ae6", stroke="#4e2a8a", stroke_width=6))
     doc.add(rect(lx - 17, ly - 18, 34, 30, 5, "#ffd36a", stroke="#9a5a0a", stroke_width=5))
     doc.add(path("M %s %s L %s %s Q %s %s %s %s L %s %s Z" % (
-        num(lx - 13), num(ly - 18), num(lx - 13), num(ly - 52), num(lx - 6), num(ly - 74), num(lx + 13),
-        num(ly - 66), num(lx + 13), num(ly - 18)), "#ff4f86", stroke=ink, stroke_width=5, **ROUND))
+        num(lx - 13), num(ly - 18), num(lx - 13), num(ly - 52), num(lx - 6), num(ly - 74),
+        num(lx + 13), num(ly - 66), num(lx + 13), num(ly - 18)), "#ff4f86", stroke=ink,
+        stroke_width=5, **ROUND))
     doc.add(path("M %s %s L %s %s" % (num(lx - 6), num(ly - 26), num(lx - 6), num(ly - 54)), "none",
                  stroke="#ffffff", stroke_width=4, opacity=0.7, **ROUND))
     doc.add("</g>")
@@ -105,7 +106,8 @@ def dressup_art(doc, cx, cy):
                    "Q", cx + 36, cy - 40, cx + 24, cy - 10,
                    "Q", cx + 74, cy + 44, cx + 72, cy + 72, "L", cx - 72, cy + 72,
                    "Q", cx - 74, cy + 44, cx - 24, cy - 10,
-                   "Q", cx - 36, cy - 40, cx - 30, cy - 70, "Z"), gown, stroke=ink, stroke_width=6, **ROUND))
+                   "Q", cx - 36, cy - 40, cx - 30, cy - 70, "Z"), gown, stroke=ink, stroke_width=6,
+                 **ROUND))
     doc.add(rect(cx - 30, cy - 20, 60, 14, 7, "#fff1a6", stroke="#9a5a0a", stroke_width=4))
     for dx, dy in ((-38, 40), (0, 54), (38, 40), (-17, 20), (19, 22)):
         doc.add(path(rounded_star(cx + dx, cy + dy, 9, 4.5), "#ffffff",
@@ -145,9 +147,11 @@ def bubble(k):
                         (1, "#ffffff", 0.85)])
         doc.add(circle(c, c, 44, body, stroke="#ffffff", stroke_width=5.5, stroke_opacity=0.9))
         doc.add(circle(c, c, 44, "none", stroke="#6cc6ea", stroke_width=2.2))
-        doc.add(path("M 22 54 Q 24 30 44 20", "none", stroke="#ffffff", stroke_width=6, opacity=0.85, **ROUND))
+        doc.add(path("M 22 54 Q 24 30 44 20", "none", stroke="#ffffff", stroke_width=6,
+                     opacity=0.85, **ROUND))
         doc.add(circle(70, 30, 6, "#ffffff", opacity=0.9))
-        doc.add(path("M 66 76 Q 78 68 80 56", "none", stroke="#ff9fd8", stroke_width=3, opacity=0.6, **ROUND))
+        doc.add(path("M 66 76 Q 78 68 80 56", "none", stroke="#ff9fd8", stroke_width=3,
+                     opacity=0.6, **ROUND))
         return doc
     spread = 36 if k == 1 else 44
     op = 0.9 if k == 1 else 0.55
@@ -159,14 +163,15 @@ def bubble(k):
             arcs.append("M %s %s A 40 40 0 0 1 %s %s" % (
                 num(c + math.cos(a0) * 40), num(c + math.sin(a0) * 40), num(c + math.cos(a1) * 40),
                 num(c + math.sin(a1) * 40)))
-        doc.add(path(" ".join(arcs), "none", stroke="#ffffff", stroke_width=5, opacity=0.9, **ROUND))
+        doc.add(path(" ".join(arcs), "none", stroke="#ffffff", stroke_width=5, opacity=0.9,
+                     **ROUND))
         doc.add(path(" ".join(arcs), "none", stroke="#8fd8f0", stroke_width=2, **ROUND))
     for i in range(10):
         a = math.radians(i * 36 + (18 if k == 2 else 0))
         rr = 4.5 if i % 2 else 6.5
         x, y = c + math.cos(a) * spread, c + math.sin(a) * spread
-        doc.add(circle(x, y, rr * (0.8 if k == 2 else 1), "#dff8ff", stroke="#7fc8e8", stroke_width=2,
-                       opacity=op))
+        doc.add(circle(x, y, rr * (0.8 if k == 2 else 1), "#dff8ff", stroke="#7fc8e8",
+                       stroke_width=2, opacity=op))
     doc.add(sparkle(c, c, 14 if k == 1 else 20, "#ffffff", op))
     return doc
 

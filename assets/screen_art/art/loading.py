@@ -95,7 +95,8 @@ def palm(w, h, lean, seed, leaf="#47c26a"):
     for d, m, e in fronds:
         doc.add(path(d, fill, stroke=shade(leaf, 0.55, NAVY), stroke_width=5, **ROUND))
         doc.add(path("M%s %s Q%s %s %s %s" % (num(cx), num(cy), num(m[0]), num(m[1]), num(e[0]),
-                                                 num(e[1])), "none", stroke=shade(leaf, 0.4, NAVY), stroke_width=3, **ROUND))
+                                                 num(e[1])), "none", stroke=shade(leaf, 0.4, NAVY),
+                     stroke_width=3, **ROUND))
     for dx, dy in ((-9, 8), (8, 10), (0, 16)):
         doc.add(circle(cx + dx, cy + dy, 9, "#8a5a2e", stroke="#5a3515", stroke_width=3))
         doc.add(circle(cx + dx - 3, cy + dy - 3, 3, "#c59460"))
@@ -132,10 +133,12 @@ def gull(frame):
     doc.add(path(wing(-1), far, stroke=INK, stroke_width=3.5, **ROUND))
     doc.add(ellipse(bx, by + 2, 24, 10, "#ffffff", stroke=INK, stroke_width=3.5))
     doc.add(path("M%s %s L%s %s L%s %s Z" % (num(bx - 22), num(by), num(bx - 34), num(by - 5),
-                                             num(bx - 31), num(by + 7)), "#e9eef5", stroke=INK, stroke_width=3, **ROUND))
+                                             num(bx - 31), num(by + 7)), "#e9eef5", stroke=INK,
+                 stroke_width=3, **ROUND))
     doc.add(circle(bx + 20, by - 4, 9, "#ffffff", stroke=INK, stroke_width=3.5))
     doc.add(path("M%s %s L%s %s L%s %s Z" % (num(bx + 27), num(by - 6), num(bx + 39), num(by - 2),
-                                             num(bx + 27), num(by)), "#ffb23a", stroke="#b3621a", stroke_width=2.5, **ROUND))
+                                             num(bx + 27), num(by)), "#ffb23a", stroke="#b3621a",
+                 stroke_width=2.5, **ROUND))
     doc.add(circle(bx + 22, by - 6, 2.2, INK))
     doc.add(path(wing(1), near, stroke=INK, stroke_width=3.5, **ROUND))
     return doc
@@ -149,7 +152,8 @@ def _limb(x1, y1, angle, length, width, color, ink, bend=0.0):
     b = math.radians(angle - bend)
     x2, y2 = kx + math.sin(b) * length * 0.5, ky + math.cos(b) * length * 0.5
     d = "M%s %s L%s %s L%s %s" % (num(x1), num(y1), num(kx), num(ky), num(x2), num(y2))
-    return (path(d, "none", stroke=ink, stroke_width=width + 6, **ROUND) + path(d, "none", stroke=color, stroke_width=width, **ROUND)), (x2, y2)
+    return (path(d, "none", stroke=ink, stroke_width=width + 6, **ROUND)
+            + path(d, "none", stroke=color, stroke_width=width, **ROUND)), (x2, y2)
 
 
 def child(frame, girl):
@@ -175,10 +179,12 @@ def child(frame, girl):
     back_leg, foot_b = _limb(cx - 2, hip_y, -swing, leg_len, 15, shade(skin, 0.12, NAVY),
                              skin_ink, bend=-max(0, -s) * 25)
     doc.add(back_leg)
-    doc.add(ellipse(foot_b[0] + 6, foot_b[1] + 2, 13, 7, shade(shoe, 0.2, NAVY), stroke=ink, stroke_width=3))
+    doc.add(ellipse(foot_b[0] + 6, foot_b[1] + 2, 13, 7, shade(shoe, 0.2, NAVY), stroke=ink,
+                    stroke_width=3))
     back_arm, hand_b = _limb(cx - 4, sh_y + 6, swing * 0.9, 50, 12, shade(skin, 0.12, NAVY),
                              skin_ink, bend=-20)
-    doc.add(back_arm, circle(hand_b[0], hand_b[1], 7, shade(skin, 0.12, NAVY), stroke=skin_ink, stroke_width=3))
+    doc.add(back_arm, circle(hand_b[0], hand_b[1], 7, shade(skin, 0.12, NAVY), stroke=skin_ink,
+                             stroke_width=3))
     # Torso and clothes.
     if girl:
         dress = doc.linear([(0, tint(top, 0.3)), (1, shade(top, 0.15, NAVY))])
@@ -191,17 +197,20 @@ def child(frame, girl):
             doc.add(circle(cx + dx, sh_y + dy, 4, "#fff6c2"))
     else:
         shirt = doc.linear([(0, tint(top, 0.3)), (1, shade(top, 0.1, NAVY))])
-        doc.add(rect(cx - 21, sh_y - 6, 42, hip_y - sh_y + 8, 14, shirt, stroke=shade(top, 0.5, NAVY), stroke_width=4))
+        doc.add(rect(cx - 21, sh_y - 6, 42, hip_y - sh_y + 8, 14, shirt,
+                     stroke=shade(top, 0.5, NAVY), stroke_width=4))
         for k in range(3):
             yy = sh_y + 10 + k * 14
             doc.add(rect(cx - 19, yy, 38, 5, 2, "#ffffff", opacity=0.85))
-        doc.add(rect(cx - 22, hip_y - 6, 44, 24, 8, bottom, stroke=shade(bottom, 0.5, NAVY), stroke_width=4))
+        doc.add(rect(cx - 22, hip_y - 6, 44, 24, 8, bottom, stroke=shade(bottom, 0.5, NAVY),
+                     stroke_width=4))
     front_leg, foot_f = _limb(cx + 2, hip_y + (12 if girl else 14), swing,
                               leg_len - (12 if girl else 14), 15, skin, skin_ink,
                               bend=-max(0, s) * 25)
     doc.add(front_leg)
     doc.add(ellipse(foot_f[0] + 6, foot_f[1] + 2, 13, 7, shoe, stroke=ink, stroke_width=3))
-    doc.add(ellipse(foot_b[0] + 6, foot_b[1] + 2, 13, 7, shade(shoe, 0.2, NAVY), stroke=ink, stroke_width=3)
+    doc.add(ellipse(foot_b[0] + 6, foot_b[1] + 2, 13, 7, shade(shoe, 0.2, NAVY), stroke=ink,
+                    stroke_width=3)
             if False else "")
     # Head.
     doc.add(circle(cx - 2, sh_y - 8, 8, skin, stroke=skin_ink, stroke_width=3))
@@ -214,7 +223,8 @@ def child(frame, girl):
                             rot=side * 18))
     doc.add(circle(cx, head_y, 40, skin, stroke=skin_ink, stroke_width=4))
     hair_d = ("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        num(cx - 41), num(head_y + 2), num(cx - 44), num(head_y - 46), num(cx + 4), num(head_y - 43),
+        num(cx - 41), num(head_y + 2), num(cx - 44), num(head_y - 46),
+        num(cx + 4), num(head_y - 43),
         num(cx + 44), num(head_y - 40), num(cx + 40), num(head_y - 4),
         num(cx + 10), num(head_y - 26), num(cx - 41), num(head_y + 2)))
     doc.add(path(hair_d, hair, stroke=shade(hair, 0.5, NAVY), stroke_width=4, **ROUND))
@@ -248,7 +258,8 @@ def child(frame, girl):
     doc.add(path("M%s %s Q%s %s %s %s" % (num(cx + 10), num(head_y + 18), num(cx + 19),
                                             num(head_y + 27), num(cx + 28), num(head_y + 17)),
                  "none", stroke="#a0404a", stroke_width=3.5, **ROUND))
-    doc.add(circle(cx - 34, head_y + 4, 7, skin, stroke=skin_ink, stroke_width=3) if not girl else "")
+    doc.add(circle(cx - 34, head_y + 4, 7, skin, stroke=skin_ink,
+                   stroke_width=3) if not girl else "")
     # Front arm on top.
     front_arm, hand_f = _limb(cx + 2, sh_y + 6, -swing * 0.9, 50, 12, skin, skin_ink,
                               bend=-20)
@@ -302,7 +313,8 @@ def studio_title():
     doc.add(soft_shadow(doc, w / 2, h * 0.62, w * 0.47, h * 0.36, 0.25))
     doc.add(path("M 40 72 Q 280 30 520 72 L 506 162 Q 280 124 54 162 Z", band, stroke="#1c6a8e",
                  stroke_width=7, **ROUND))
-    doc.add(path("M 40 72 L 6 96 L 30 118 L 4 144 L 54 162 Z", "#2c9fc4", stroke="#1c6a8e", stroke_width=6, **ROUND))
+    doc.add(path("M 40 72 L 6 96 L 30 118 L 4 144 L 54 162 Z", "#2c9fc4", stroke="#1c6a8e",
+                 stroke_width=6, **ROUND))
     doc.add(path("M 520 72 L 554 96 L 530 118 L 556 144 L 506 162 Z", "#2c9fc4",
                  stroke="#1c6a8e", stroke_width=6, **ROUND))
     fill = doc.linear([(0, "#fff7b0"), (0.55, "#ffc93d"), (1, "#ff9f1c")])

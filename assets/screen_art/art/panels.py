@@ -17,8 +17,8 @@ def tool_bar():
     edge = sc.wave_path(-10, w + 10, 24, 7, 128, h + 10, 0.6, 8)
     body = doc.linear([(0, "#8fe3ef"), (0.45, "#45bfd8"), (1, "#2a8fc0")])
     doc.add(path(edge, body, stroke="#1d5f8f", stroke_width=6, **ROUND))
-    doc.add(path(sc.wave_line(-10, w + 10, 40, 6, 128, 0.6, 8), "none", stroke="#ffffff", stroke_width=4,
-                 opacity=0.55, **ROUND))
+    doc.add(path(sc.wave_line(-10, w + 10, 40, 6, 128, 0.6, 8), "none", stroke="#ffffff",
+                 stroke_width=4, opacity=0.55, **ROUND))
     band = doc.linear([(0, "#ffffff", 0.25), (1, "#ffffff", 0.0)])
     doc.add(rect(0, 52, w, 60, 0, band))
     rnd = random.Random(3)
@@ -46,7 +46,8 @@ def side_panel():
     body = doc.linear([(0, "#fff7fb", 0.96), (1, "#ffdbeb", 0.96)], 0, 0, 1, 0)
     sw = 7
     doc.add(rect(left + sw / 2, 6, pw - sw, h - 16, 50, body, stroke="#c2577f", stroke_width=sw))
-    doc.add(rect(left + 12, 17, pw - 24, h - 38, 40, "none", stroke="#ffffff", stroke_width=4, opacity=0.8))
+    doc.add(rect(left + 12, 17, pw - 24, h - 38, 40, "none", stroke="#ffffff", stroke_width=4,
+                 opacity=0.8))
     doc.add(rect(left + 19, 25, pw - 38, h - 54, 34, "none", stroke="#f5a9c8", stroke_width=2.5,
                  stroke_dasharray="2 10", stroke_linecap="round"))
     rnd = random.Random(9)
@@ -68,8 +69,8 @@ def language_popup():
     head = doc.linear([(0, "#7fdcec"), (1, "#33a9cf")])
     doc.add(path(d("M", 11, 66, "Q", 11, 11, 66, 11, "L", w - 74, 11, "Q", w - 13, 11,
                    w - 13, 66, "L", w - 13, 92, "Q", w / 2, 118, 11, 92, "Z"), head))
-    doc.add(path(sc.wave_line(11, w - 13, 96, 6, 90, 0.2, 8), "none", stroke="#ffffff", stroke_width=4,
-                 opacity=0.7, **ROUND))
+    doc.add(path(sc.wave_line(11, w - 13, 96, 6, 90, 0.2, 8), "none", stroke="#ffffff",
+                 stroke_width=4, opacity=0.7, **ROUND))
     doc.add(rect(6, 6, w - 14, h - 16, 60, "none", stroke="#1f6f96", stroke_width=10))
     doc.add(rect(22, 22, w - 46, h - 48, 46, "none", stroke="#ffffff", stroke_width=4, opacity=0.7))
     doc.add(icons.place(icons.globe("#1f5f8f").replace('fill="#ffffff"', 'fill="#bff0ff"', 1),
@@ -115,10 +116,10 @@ def menu_water():
     doc.add(path(sc.wave_path(0, w, 34, 12, 150, h, 0.0, 6), body))
     doc.add(path(sc.wave_line(0, w, 34, 12, 150, 0.0, 6), "none", stroke="#ffffff", stroke_width=9,
                  opacity=0.9, **ROUND))
-    doc.add(path(sc.wave_line(20, w - 20, 70, 8, 110, 1.4, 6), "none", stroke="#ffffff", stroke_width=4,
-                 opacity=0.5, **ROUND))
-    doc.add(path(sc.wave_line(60, w - 60, 104, 6, 90, 2.4, 6), "none", stroke="#ffffff", stroke_width=3,
-                 opacity=0.35, **ROUND))
+    doc.add(path(sc.wave_line(20, w - 20, 70, 8, 110, 1.4, 6), "none", stroke="#ffffff",
+                 stroke_width=4, opacity=0.5, **ROUND))
+    doc.add(path(sc.wave_line(60, w - 60, 104, 6, 90, 2.4, 6), "none", stroke="#ffffff",
+                 stroke_width=3, opacity=0.35, **ROUND))
     rnd = random.Random(4)
     for _ in range(14):
         x = rnd.uniform(10, w - 10)

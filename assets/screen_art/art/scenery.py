@@ -94,7 +94,8 @@ def coral(doc, x, base, size, color, seed=0):
         branches.append("M%s %s Q%s %s %s %s" % (num(x), num(base), num(mx), num(my), num(ex),
                                                   num(ey)))
     d = " ".join(branches)
-    out = path(d, "none", stroke=ink, stroke_width=size * 0.2, **ROUND) + path(d, "none", stroke=color, stroke_width=size * 0.2 - 7, **ROUND)
+    out = (path(d, "none", stroke=ink, stroke_width=size * 0.2, **ROUND)
+           + path(d, "none", stroke=color, stroke_width=size * 0.2 - 7, **ROUND))
     out += path(d, "none", stroke=tint(color, 0.35), stroke_width=size * 0.05, opacity=0.7, **ROUND)
     return out
 
@@ -111,7 +112,8 @@ def fan_coral(doc, x, base, size, color):
         veins.append("M%s %s L%s %s" % (num(x), num(base), num(x + i * size * 0.28),
                                           num(base - size * (1.25 - abs(i) * 0.12))))
     return (path(d, g, stroke=ink, stroke_width=5, **ROUND)
-            + path(" ".join(veins), "none", stroke=shade(color, 0.25, NAVY), stroke_width=3, opacity=0.8, **ROUND))
+            + path(" ".join(veins), "none", stroke=shade(color, 0.25, NAVY), stroke_width=3,
+                   opacity=0.8, **ROUND))
 
 
 def shell(doc, x, y, size, color="#ffb6c8", rot=0):
@@ -125,7 +127,8 @@ def shell(doc, x, y, size, color="#ffb6c8", rot=0):
                                        num(-math.cos(a) * size * 1.0))
                     for a in [-1.1, -0.55, 0, 0.55, 1.1])
     return ('<g transform="translate(%s %s) rotate(%s)">' % (num(x), num(y), num(rot))
-            + path(d, g, stroke=ink, stroke_width=max(2, size * 0.12), **ROUND) + path(ribs, "none", stroke=ink, stroke_width=max(1.5, size * 0.07), **ROUND)
+            + path(d, g, stroke=ink, stroke_width=max(2, size * 0.12), **ROUND)
+            + path(ribs, "none", stroke=ink, stroke_width=max(1.5, size * 0.07), **ROUND)
             + ellipse(0, size * 0.2, size * 0.3, size * 0.15, shade(color, 0.2, NAVY), stroke=ink,
                       stroke_width=max(1.5, size * 0.08)) + "</g>")
 
@@ -136,7 +139,8 @@ def starfish(doc, x, y, size, color="#ff9a4a", rot=0):
     dots = "".join(circle(x + math.cos(math.radians(rot - 90 + i * 72)) * size * 0.45,
                           y + math.sin(math.radians(rot - 90 + i * 72)) * size * 0.45,
                           size * 0.08, tint(color, 0.6)) for i in range(5))
-    return (path(rounded_star(x, y, size, size * 0.48, 5, rot - 90), g, stroke=ink, stroke_width=max(2.5, size * 0.1), **ROUND)
+    return (path(rounded_star(x, y, size, size * 0.48, 5, rot - 90), g, stroke=ink,
+                 stroke_width=max(2.5, size * 0.1), **ROUND)
             + dots)
 
 
@@ -169,8 +173,10 @@ def fish(doc, x, y, size, color, flip=False):
     s = -1 if flip else 1
     body = ellipse(0, 0, size, size * 0.62, g, stroke=ink, stroke_width=4)
     tail = path("M%s 0 L%s %s L%s %s Z" % (num(-size * 0.85), num(-size * 1.55), num(-size * 0.6),
-                                           num(-size * 1.55), num(size * 0.6)), g, stroke=ink, stroke_width=4, **ROUND)
-    eye = circle(size * 0.45, -size * 0.12, size * 0.17, "#ffffff", stroke=ink, stroke_width=2.5) + circle(
+                                           num(-size * 1.55), num(size * 0.6)), g, stroke=ink,
+                stroke_width=4, **ROUND)
+    eye = circle(size * 0.45, -size * 0.12, size * 0.17, "#ffffff", stroke=ink,
+                 stroke_width=2.5) + circle(
         size * 0.5, -size * 0.12, size * 0.08, "#2a2350")
     stripe = path("M%s %s Q%s 0 %s %s" % (num(-size * 0.1), num(-size * 0.58), num(size * 0.1),
                                          num(-size * 0.1), num(size * 0.58)),

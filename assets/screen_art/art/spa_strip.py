@@ -69,7 +69,8 @@ def _dish(doc, cx, cy, rx):
     doc.add(ellipse(cx, cy - 4, rx, 12, "#d9c9ee", stroke="#7a4a9a", stroke_width=4))
     doc.add(path(d("M", cx - rx - 4, cy - 6, "Q", cx - rx * 0.8, cy + 26, cx, cy + 26,
                    "Q", cx + rx * 0.8, cy + 26, cx + rx + 4, cy - 6,
-                   "Q", cx, cy + 10, cx - rx - 4, cy - 6, "Z"), g, stroke="#7a4a9a", stroke_width=4, **ROUND))
+                   "Q", cx, cy + 10, cx - rx - 4, cy - 6, "Z"), g, stroke="#7a4a9a",
+                 stroke_width=4, **ROUND))
 
 
 def soap_dish():
@@ -99,7 +100,8 @@ def mask_bowl(cream):
                ellipse(68, 54, 38, 10, tint(cream, 0.2), stroke=ink, stroke_width=4),
                path(d("M", 42, 52, "Q", 56, 30, 70, 44, "Q", 84, 28, 94, 50),
                     tint(cream, 0.25), stroke=ink, stroke_width=4, **ROUND),
-               ellipse(118, 86, 12, 26, "#ffc93d", stroke="#8a4f08", stroke_width=4, transform="rotate(18 118 86)")]
+               ellipse(118, 86, 12, 26, "#ffc93d", stroke="#8a4f08", stroke_width=4,
+                       transform="rotate(18 118 86)")]
         doc.add('<g transform="translate(4 30) scale(0.9)">%s</g>' % "".join(jar))
         _dish(doc, 90, 174, 44)
         doc.add(_tile_highlight(doc))

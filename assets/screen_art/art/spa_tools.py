@@ -34,10 +34,12 @@ def draw_soap(doc, w=160, h=120):
     c = "#ff9fc4"
     ink = shade(c, 0.55, NAVY)
     out = [soft_shadow(doc, w / 2, h * 0.74, w * 0.44, h * 0.2, 0.3)]
-    out.append(rect(14, 44, w - 28, 58, 24, _g(doc, shade(c, 0.1, NAVY), 0.2, 0.2), stroke=ink, stroke_width=5))
+    out.append(rect(14, 44, w - 28, 58, 24, _g(doc, shade(c, 0.1, NAVY), 0.2, 0.2), stroke=ink,
+                    stroke_width=5))
     out.append(rect(14, 30, w - 28, 56, 24, _g(doc, c), stroke=ink, stroke_width=5))
     out.append(path(rounded_star(w / 2, 58, 16, 8), shade(c, 0.2, NAVY)))
-    out.append(path(d("M", 32, 42, "Q", 60, 36, 90, 40), "none", stroke="#ffffff", stroke_width=5, opacity=0.8, **ROUND))
+    out.append(path(d("M", 32, 42, "Q", 60, 36, 90, 40), "none", stroke="#ffffff", stroke_width=5,
+                    opacity=0.8, **ROUND))
     out.append(foam(doc, [(34, 30, 14), (56, 22, 17), (82, 26, 13), (124, 34, 11),
                           (104, 22, 9)]))
     return "".join(out)
@@ -48,15 +50,19 @@ def draw_shower(doc, w=240, h=300):
     # head sits up-left where the spray starts.
     out = []
     hose = d("M", 200, 290, "Q", 236, 250, 214, 214, "Q", 196, 186, 180, 160)
-    out.append(path(hose, "none", stroke=STEEL_INK, stroke_width=16, **ROUND) + path(hose, "none", stroke=STEEL, stroke_width=9, **ROUND))
+    out.append(path(hose, "none", stroke=STEEL_INK, stroke_width=16, **ROUND)
+               + path(hose, "none", stroke=STEEL, stroke_width=9, **ROUND))
     handle = d("M", 98, 58, "L", 130, 50, "L", 196, 178, "Q", 200, 192, 186, 196,
                "L", 178, 198, "Q", 166, 198, 162, 186, "Z")
-    out.append(path(handle, _g(doc, "#ffffff", 0.3, 0.2), stroke="#3f6f9a", stroke_width=5, **ROUND))
-    out.append(path(d("M", 120, 62, "L", 176, 176), "none", stroke="#bfe6ff", stroke_width=6, opacity=0.9, **ROUND))
+    out.append(path(handle, _g(doc, "#ffffff", 0.3, 0.2), stroke="#3f6f9a", stroke_width=5,
+                    **ROUND))
+    out.append(path(d("M", 120, 62, "L", 176, 176), "none", stroke="#bfe6ff", stroke_width=6,
+                    opacity=0.9, **ROUND))
     out.append(rect(146, 120, 24, 40, 8, _g(doc, "#5fc8f0"), stroke="#1f6f96", stroke_width=4,
                     transform="rotate(-27 158 140)"))
     head = _g(doc, "#8fe0ff", 0.5, 0.2)
-    out.append(ellipse(72, 50, 56, 30, head, stroke="#1f6f96", stroke_width=6, transform="rotate(-28 72 50)"))
+    out.append(ellipse(72, 50, 56, 30, head, stroke="#1f6f96", stroke_width=6,
+                       transform="rotate(-28 72 50)"))
     out.append(ellipse(66, 58, 42, 18, "#e6f8ff", stroke="#3f8fbf", stroke_width=4,
                        transform="rotate(-28 66 58)"))
     for i in range(7):
@@ -73,21 +79,24 @@ def draw_towel(doc, w=210, h=170):
     c = "#ff9fc0"
     ink = shade(c, 0.55, NAVY)
     out = [soft_shadow(doc, w / 2, h * 0.84, w * 0.44, h * 0.14, 0.3)]
-    out.append(rect(14, 30, w - 28, 110, 22, _g(doc, shade(c, 0.1, NAVY), 0.2, 0.2), stroke=ink, stroke_width=5))
+    out.append(rect(14, 30, w - 28, 110, 22, _g(doc, shade(c, 0.1, NAVY), 0.2, 0.2), stroke=ink,
+                    stroke_width=5))
     flap = d("M", 14, 52, "Q", 14, 24, 44, 24, "L", w - 44, 24, "Q", w - 14, 24, w - 14, 52,
              "L", w - 14, 96, "Q", w / 2, 112, 14, 96, "Z")
     out.append(path(flap, _g(doc, c), stroke=ink, stroke_width=5, **ROUND))
     for y in (70, 82):
-        out.append(path(d("M", 16, y, "Q", w / 2, y + 14, w - 16, y), "none", stroke="#ffffff", stroke_width=5,
-                        opacity=0.85, **ROUND))
+        out.append(path(d("M", 16, y, "Q", w / 2, y + 14, w - 16, y), "none", stroke="#ffffff",
+                        stroke_width=5, opacity=0.85, **ROUND))
     for i in range(26):
         x = 28 + (i * 41) % (w - 56)
         y = 34 + (i * 17) % 28
         out.append(circle(x, y, 2.2, "#ffffff", opacity=0.55))
     for k in range(13):
         x = 26 + k * 13.2
-        out.append(path(d("M", x, 138, "L", x - 2, 154), "none", stroke=ink, stroke_width=6, **ROUND))
-        out.append(path(d("M", x, 138, "L", x - 2, 153), "none", stroke=tint(c, 0.2), stroke_width=3, **ROUND))
+        out.append(path(d("M", x, 138, "L", x - 2, 154), "none", stroke=ink, stroke_width=6,
+                        **ROUND))
+        out.append(path(d("M", x, 138, "L", x - 2, 153), "none", stroke=tint(c, 0.2),
+                        stroke_width=3, **ROUND))
     out.append(path(d("M", 36, 34, "Q", 100, 28, 170, 34), "none", stroke="#ffffff", stroke_width=5,
                     opacity=0.7, **ROUND))
     return "".join(out)
@@ -114,9 +123,10 @@ def draw_pimple_remover(doc, w=140, h=240):
     tip = (w / 2 - 40, h / 2 - 90)
     end = (w / 2 + 44, h / 2 + 100)
     stem = d("M", tip[0], tip[1], "L", end[0], end[1])
-    out = [path(stem, "none", stroke=STEEL_INK, stroke_width=14, **ROUND), path(stem, "none", stroke=STEEL, stroke_width=8, **ROUND),
-           path(d("M", tip[0] + 2, tip[1] + 4, "L", end[0], end[1] - 2), "none", stroke="#ffffff", stroke_width=2.5,
-                opacity=0.8, **ROUND)]
+    out = [path(stem, "none", stroke=STEEL_INK, stroke_width=14, **ROUND),
+           path(stem, "none", stroke=STEEL, stroke_width=8, **ROUND),
+           path(d("M", tip[0] + 2, tip[1] + 4, "L", end[0], end[1] - 2), "none", stroke="#ffffff",
+                stroke_width=2.5, opacity=0.8, **ROUND)]
     gx, gy = w / 2, h / 2
     out.append(rect(gx - 14, gy - 40, 28, 80, 14, _g(doc, "#ff8fb8"), stroke="#9c2a55",
                     stroke_width=4, transform="rotate(-24 %s %s)" % (gx, gy)))
@@ -141,7 +151,8 @@ def draw_tweezers(doc, closed, w=230, h=90):
         arm = d("M", 214, cy + side * 3, "L", 214, cy + side * 13,
                 "L", 44, cy + side * (gap + 6), "L", 32, cy + side * (gap * 0.4),
                 "L", 40, cy + side * gap * 0.6, "L", 196, cy + side * 3, "Z")
-        out.append(path(arm, doc.linear([(0, "#eef4fb"), (1, "#aabbd2")]), stroke=STEEL_INK, stroke_width=4, **ROUND))
+        out.append(path(arm, doc.linear([(0, "#eef4fb"), (1, "#aabbd2")]), stroke=STEEL_INK,
+                        stroke_width=4, **ROUND))
         pad = d("M", 120, cy + side * (9 + gap * 0.45), "L", 170, cy + side * (8 + gap * 0.2))
         out.append(path(pad, "none", stroke="#9c2a55", stroke_width=11, **ROUND))
         out.append(path(pad, "none", stroke="#ff8fb8", stroke_width=6, **ROUND))
@@ -153,13 +164,16 @@ def draw_tweezers(doc, closed, w=230, h=90):
 def draw_mask_puff(doc, color, w=140, h=140):
     ink = shade(color, 0.55, NAVY)
     out = [soft_shadow(doc, w / 2, h * 0.78, w * 0.42, h * 0.16, 0.3)]
-    out.append(ellipse(w / 2, 82, 60, 40, _g(doc, "#ffe8d8", 0.3, 0.1), stroke="#b8806a", stroke_width=5))
-    out.append(path(d("M", 22, 70, "Q", 70, 54, 118, 70), "none", stroke="#ffffff", stroke_width=4, opacity=0.6, **ROUND))
+    out.append(ellipse(w / 2, 82, 60, 40, _g(doc, "#ffe8d8", 0.3, 0.1), stroke="#b8806a",
+                       stroke_width=5))
+    out.append(path(d("M", 22, 70, "Q", 70, 54, 118, 70), "none", stroke="#ffffff", stroke_width=4,
+                    opacity=0.6, **ROUND))
     cream = d("M", 26, 74, "Q", 30, 40, 56, 44, "Q", 66, 20, 86, 36, "Q", 112, 34, 114, 70,
               "Q", 96, 82, 70, 78, "Q", 44, 84, 26, 74, "Z")
     out.append(path(cream, _g(doc, color, 0.35, 0.1), stroke=ink, stroke_width=5, **ROUND))
     out.append(ellipse(60, 46, 12, 6, "#ffffff", opacity=0.75))
-    out.append(path(d("M", 40, 110, "Q", 70, 132, 100, 110), "none", stroke="#ff6f9a", stroke_width=7, **ROUND))
+    out.append(path(d("M", 40, 110, "Q", 70, 132, 100, 110), "none", stroke="#ff6f9a",
+                    stroke_width=7, **ROUND))
     return "".join(out)
 
 
@@ -168,7 +182,8 @@ def draw_steamer(doc, w=180, h=210):
     c = "#7fd8ea"
     ink = "#1f6f96"
     out = [soft_shadow(doc, w / 2, h - 14, 72, 12, 0.3)]
-    out.append(rect(30, 150, 120, 48, 20, _g(doc, "#ffffff", 0.2, 0.18), stroke=ink, stroke_width=5))
+    out.append(rect(30, 150, 120, 48, 20, _g(doc, "#ffffff", 0.2, 0.18), stroke=ink,
+                    stroke_width=5))
     out.append(circle(60, 174, 9, "#ff8fb8", stroke="#9c2a55", stroke_width=3))
     out.append(circle(90, 174, 9, "#ffc93d", stroke="#8a4f08", stroke_width=3))
     out.append(circle(120, 174, 9, "#9ad66a", stroke="#3a7a2a", stroke_width=3))
@@ -179,7 +194,8 @@ def draw_steamer(doc, w=180, h=210):
     out.append(ellipse(90, 62, 40, 10, "#bfeaf5"))
     for x, y, r in ((70, 30, 10), (96, 20, 13), (118, 32, 9)):
         out.append(circle(x, y, r, "#ffffff", stroke="#bfe0f0", stroke_width=2.5, opacity=0.9))
-    out.append(path(d("M", 48, 74, "Q", 60, 100, 70, 106), "none", stroke="#ffffff", stroke_width=4, opacity=0.7, **ROUND))
+    out.append(path(d("M", 48, 74, "Q", 60, 100, 70, 106), "none", stroke="#ffffff",
+                    stroke_width=4, opacity=0.7, **ROUND))
     return "".join(out)
 
 
@@ -194,7 +210,8 @@ def draw_cucumber(doc, w=104, h=104, rot=0):
         x, y = c + math.cos(a) * 15, c + math.sin(a) * 15
         out.append(ellipse(x, y, 3.2, 5.5, "#fffbe6", stroke="#b8d890", stroke_width=1.5,
                            transform="rotate(%d %s %s)" % (i * 45 + 90, x, y)))
-    out.append(path(d("M", c - 30, c - 22, "Q", c - 18, c - 36, c, c - 38), "none", stroke="#ffffff", stroke_width=5,
+    out.append(path(d("M", c - 30, c - 22, "Q", c - 18, c - 36, c, c - 38), "none",
+                    stroke="#ffffff", stroke_width=5,
                     opacity=0.7, **ROUND))
     out.append("</g>")
     return "".join(out)

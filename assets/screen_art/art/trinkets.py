@@ -22,16 +22,20 @@ def top(doc):
              "L", 30, -30, "Q", 24, -6, 28, 16, "Q", 34, 36, 30, 42, "L", -30, 42,
              "Q", -34, 36, -28, 16, "Q", -24, -6, -30, -30, "Z")
     return (path(body, _g(doc, c), stroke=ink, stroke_width=5, **ROUND)
-            + path(d("M", -26, 14, "Q", 0, 24, 26, 14), "none", stroke="#ffffff", stroke_width=4, opacity=0.8, **ROUND)
+            + path(d("M", -26, 14, "Q", 0, 24, 26, 14), "none", stroke="#ffffff", stroke_width=4,
+                   opacity=0.8, **ROUND)
             + circle(0, -14, 6, "#fff1a6", stroke=GOLD_INK, stroke_width=2.5)
-            + path(d("M", -18, -40, "L", -24, -48, "M", 18, -40, "L", 24, -48), "none", stroke=ink, stroke_width=4, **ROUND))
+            + path(d("M", -18, -40, "L", -24, -48, "M", 18, -40, "L", 24, -48), "none", stroke=ink,
+                   stroke_width=4, **ROUND))
 
 
 def earrings(doc):
     out = []
     for x in (-20, 20):
-        out.append(path(d("M", x, -42, "Q", x + 10, -36, x, -28), "none", stroke=GOLD_INK, stroke_width=6, **ROUND))
-        out.append(path(d("M", x, -42, "Q", x + 10, -36, x, -28), "none", stroke=GOLD, stroke_width=3, **ROUND))
+        out.append(path(d("M", x, -42, "Q", x + 10, -36, x, -28), "none", stroke=GOLD_INK,
+                        stroke_width=6, **ROUND))
+        out.append(path(d("M", x, -42, "Q", x + 10, -36, x, -28), "none", stroke=GOLD,
+                        stroke_width=3, **ROUND))
         out.append(circle(x, -22, 6, GOLD, stroke=GOLD_INK, stroke_width=3))
         gem = d("M", x, -14, "Q", x + 15, 6, x, 24, "Q", x - 15, 6, x, -14, "Z")
         out.append(path(gem, _g(doc, "#5fd0f0"), stroke="#1f6f96", stroke_width=4, **ROUND))
@@ -50,7 +54,8 @@ def hair(doc):
               -20, 44, "Q", -30, 28, -12, 16, "Q", 2, 0, -8, -20, "Z")
     bow = d("M", 0, -38, "L", -20, -50, "Q", -26, -38, -20, -26, "Z M", 0, -38, "L", 20, -50,
             "Q", 26, -38, 20, -26, "Z")
-    return (path(lock2, _g(doc, shade(c, 0.05, NAVY)), stroke=ink, stroke_width=5, **ROUND) + path(lock, _g(doc, c), stroke=ink, stroke_width=5, **ROUND)
+    return (path(lock2, _g(doc, shade(c, 0.05, NAVY)), stroke=ink, stroke_width=5, **ROUND)
+            + path(lock, _g(doc, c), stroke=ink, stroke_width=5, **ROUND)
             + path(d("M", 2, -30, "Q", 20, -20, 14, 0), "none", stroke="#ffffff", stroke_width=3.5,
                    opacity=0.7, **ROUND)
             + path(bow, _g(doc, "#ff6f9a"), stroke="#9c2a55", stroke_width=4, **ROUND)
@@ -74,20 +79,23 @@ def necklace(doc):
 
 
 def bracelet(doc):
-    out = [ellipse(0, 4, 36, 22, "none", stroke=GOLD_INK, stroke_width=7), ellipse(0, 4, 36, 22, "none", stroke=GOLD, stroke_width=3)]
+    out = [ellipse(0, 4, 36, 22, "none", stroke=GOLD_INK, stroke_width=7),
+           ellipse(0, 4, 36, 22, "none", stroke=GOLD, stroke_width=3)]
     colors = ["#ff6f9a", "#5fd0f0", "#9ad66a", "#b08cf2", "#ffc93d", "#ff8a5c"]
     for i in range(12):
         a = 2 * math.pi * i / 12
         x, y = 36 * math.cos(a), 4 + 22 * math.sin(a)
         col = colors[i % len(colors)]
-        out.append(circle(x, y, 8 + 2 * math.sin(a), _g(doc, col), stroke=shade(col, 0.55, NAVY), stroke_width=3))
+        out.append(circle(x, y, 8 + 2 * math.sin(a), _g(doc, col), stroke=shade(col, 0.55, NAVY),
+                          stroke_width=3))
     return "".join(out)
 
 
 def wand(doc):
     return (path(d("M", -30, 42, "L", 12, -4), "none", stroke="#5a2a8a", stroke_width=14, **ROUND)
             + path(d("M", -30, 42, "L", 12, -4), "none", stroke="#c9a6ff", stroke_width=7, **ROUND)
-            + path(rounded_star(18, -16, 30, 14, 5, -80), _g(doc, GOLD), stroke=GOLD_INK, stroke_width=5, **ROUND)
+            + path(rounded_star(18, -16, 30, 14, 5, -80), _g(doc, GOLD), stroke=GOLD_INK,
+                   stroke_width=5, **ROUND)
             + circle(14, -20, 5, "#ffffff", opacity=0.8)
             + path(rounded_star(-28, -30, 8, 3.5), "#ffffff")
             + path(rounded_star(40, 20, 6, 2.5), "#ffffff"))
@@ -118,7 +126,8 @@ def lens_case(doc):
         out.append(circle(x, 2, 7, shade(col, 0.3, NAVY)))
         out.append(circle(x - 5, -4, 4, "#ffffff", opacity=0.85))
     out.append(ellipse(0, -34, 18, 10, doc.radial([(0, "#ffffff"), (0.7, "#bfe8ff", 0.7),
-                                                 (1, "#5fb8f0")]), stroke="#3f84b8", stroke_width=3))
+                                                 (1, "#5fb8f0")]), stroke="#3f84b8",
+                       stroke_width=3))
     return "".join(out)
 
 
@@ -129,7 +138,8 @@ def mascara(doc):
             + path(d("M", 16, -52, "L", 16, -8), "none", stroke="#5a3a6a", stroke_width=5, **ROUND)
             + rect(10, -54, 12, 26, 6, "#3a2a4a", stroke="#1a1024", stroke_width=2)
             + "".join(path(d("M", 10, -50 + k * 5, "L", 4, -51 + k * 5, "M", 22, -50 + k * 5,
-                             "L", 28, -51 + k * 5), "none", stroke="#1a1024", stroke_width=2, **ROUND) for k in range(5))
+                             "L", 28, -51 + k * 5), "none", stroke="#1a1024", stroke_width=2,
+                           **ROUND) for k in range(5))
             + "</g>")
 
 
@@ -146,10 +156,12 @@ def palette(doc):
 
 
 def comb(doc):
-    teeth = "".join(rect(-38 + k * 8, -2, 4.5, 30, 2, "#ff8fb8", stroke="#8a2a55", stroke_width=2) for k in range(10))
+    teeth = "".join(rect(-38 + k * 8, -2, 4.5, 30, 2, "#ff8fb8", stroke="#8a2a55",
+                         stroke_width=2) for k in range(10))
     return ('<g transform="rotate(-12)">' + teeth
             + rect(-44, -22, 88, 24, 12, _g(doc, "#ff8fb8"), stroke="#8a2a55", stroke_width=4)
-            + path(d("M", -34, -14, "L", 30, -14), "none", stroke="#ffffff", stroke_width=3, opacity=0.7, **ROUND)
+            + path(d("M", -34, -14, "L", 30, -14), "none", stroke="#ffffff", stroke_width=3,
+                   opacity=0.7, **ROUND)
             + circle(30, -10, 5, "#ffffff", stroke="#8a2a55", stroke_width=2) + "</g>")
 
 
@@ -159,7 +171,8 @@ def lipstick(doc):
             + rect(-13, -16, 26, 20, 4, _g(doc, GOLD), stroke=GOLD_INK, stroke_width=3)
             + path(d("M", -10, -16, "L", -10, -36, "Q", -4, -52, 10, -46, "L", 10, -16, "Z"),
                    "#ff3f78", stroke="#8a1a40", stroke_width=4, **ROUND)
-            + path(d("M", -4, -22, "L", -4, -38), "none", stroke="#ffffff", stroke_width=3, opacity=0.7, **ROUND)
+            + path(d("M", -4, -22, "L", -4, -38), "none", stroke="#ffffff", stroke_width=3,
+                   opacity=0.7, **ROUND)
             + "</g>")
 
 
@@ -173,9 +186,11 @@ def blush(doc):
 
 
 def brow_pencil(doc):
-    return (path(d("M", -40, -26, "Q", -14, -44, 20, -30), "none", stroke="#5a3a2a", stroke_width=9, **ROUND)
+    return (path(d("M", -40, -26, "Q", -14, -44, 20, -30), "none", stroke="#5a3a2a",
+                 stroke_width=9, **ROUND)
             + '<g transform="rotate(-35)">'
             + rect(-40, -8, 64, 16, 4, _g(doc, "#8a5a3a"), stroke="#3a2014", stroke_width=3.5)
-            + path(d("M", 24, -8, "L", 40, 0, "L", 24, 8, "Z"), "#f3c9a0", stroke="#3a2014", stroke_width=3, **ROUND)
+            + path(d("M", 24, -8, "L", 40, 0, "L", 24, 8, "Z"), "#f3c9a0", stroke="#3a2014",
+                   stroke_width=3, **ROUND)
             + path(d("M", 34, -3, "L", 40, 0, "L", 34, 3, "Z"), "#3a2014")
             + rect(-44, -8, 8, 16, 2, GOLD, stroke=GOLD_INK, stroke_width=2.5) + "</g>")
