@@ -2,7 +2,7 @@
 
 import math
 
-from kit.svg import ROUND, circle, d, num, path, rect, rounded_star
+from kit.svg import ROUND, circle, num, path, rect, rounded_star
 
 
 W = "#ffffff"

@@ -4,7 +4,7 @@ children, the pearl loading indicator and the studio title."""
 import math
 import random
 
-from kit.svg import Doc, ROUND, circle, d, ellipse, esc, num, path, rect, shade, sparkle, tint
+from kit.svg import Doc, ROUND, circle, ellipse, esc, num, path, rect, shade, sparkle, tint
 from art.gloss import NAVY, soft_shadow
 
 

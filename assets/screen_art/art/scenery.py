@@ -3,7 +3,7 @@ starfish, light rays, bubbles and sparkles."""
 
 import math
 
-from kit.svg import ROUND, circle, d, ellipse, num, path, rect, rounded_star, shade, sparkle, tint
+from kit.svg import ROUND, circle, ellipse, num, path, rect, rounded_star, shade, sparkle, tint
 from art.gloss import NAVY
 
 
