@@ -105,6 +105,10 @@ def path(data, fill=None, **kw):
     return "<path d=\"%s\"%s/>" % (data, attrs(fill=fill, **kw))
 
 
+def polygon(points, fill=None, **kw):
+    return "<polygon points=\"%s\"%s/>" % (point_list(points), attrs(fill=fill, **kw))
+
+
 def group(body, **kw):
     return "<g%s>%s</g>" % (attrs(**kw), body if isinstance(body, str) else "".join(body))
 

@@ -28,7 +28,7 @@ def main():
     textures = particles.write_all(args.out)
     names = list(textures)
     for texture in sorted(set(textures.values())):
-        raster.to_png(particle_art.TEXTURES[texture], os.path.join(args.out, texture))
+        raster.to_png(particle_art.TEXTURES[texture](), os.path.join(args.out, texture))
         names.append(texture)
     listing.write(args.out, FAMILY, names)
     print("%s: %d files" % (FAMILY, len(names)))
