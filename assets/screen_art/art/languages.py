@@ -5,7 +5,7 @@ its script, shaped by Pango when rsvg-convert renders it."""
 
 import threading
 
-from kit.svg import Doc, ROUND, d, esc, path, rect, rounded_star, shade, sparkle
+from kit.svg import Doc, ROUND, attrs, d, esc, path, rect, rounded_star, shade, sparkle
 from art import text_width
 from art.gloss import NAVY, box_highlight, gloss_box, soft_shadow
 
@@ -46,11 +46,12 @@ def widths():
         return _widths
 
 
-def text(x, y, s, family, weight, size, fill, ink, sw, extra=""):
+def text(x, y, s, family, weight, size, fill, ink, sw, **kw):
+    # Positions are written unrounded: the measured widths place them exactly.
     return ('<text x="%s" y="%s" text-anchor="middle" font-family="%s" font-weight="%s" '
             'font-size="%.1f" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-            'paint-order="stroke" %s>%s</text>'
-            % (x, y, family, weight, size, fill, ink, sw, extra, esc(s)))
+            'paint-order="stroke"%s>%s</text>'
+            % (x, y, family, weight, size, fill, ink, sw, attrs(**kw), esc(s)))
 
 
 def title(n):
@@ -71,9 +72,8 @@ def title(n):
                  "#2fa3cc", stroke="#1c5f8a", stroke_width=5, **ROUND))
     doc.add(text(w / 2, 100, BRAND, LATIN[0], LATIN[1], brand_size, brand_fill, "#7a1f4a", 14))
     sub_size = min(40.0, 380.0 / wd[n])
-    extra = 'direction="rtl"' if n == 1 else ""
     doc.add(text(w / 2, 145 + sub_size * base, sub, family, weight, sub_size, "#ffffff",
-                 "#1c4f7a", 7, extra))
+                 "#1c4f7a", 7, direction="rtl" if n == 1 else None))
     # Crown over the first letter and sparkles around.
     bx = w / 2 - wd[BRAND] * brand_size / 2
     crown = [(0, 0), (-6, -26), (8, -12), (18, -32), (28, -12), (42, -26), (36, 0)]
@@ -97,11 +97,9 @@ def button(n):
                  shade(color, 0.6, NAVY), 8))
     sub_size = min(40.0, 196.0 / wd[n])
     doc.add(rect(16, 88, w - 32, 62, 28, "#ffffff", opacity=0.92))
-    extra = 'direction="rtl"' if n == 1 else ""
     doc.add(text(w / 2, 119 + sub_size * base, sub, family, weight, sub_size,
                  shade(color, 0.55, NAVY), shade(color, 0.55, NAVY),
-                 1.2 if weight == "normal" else 0,
-                 extra))
+                 1.2 if weight == "normal" else 0, direction="rtl" if n == 1 else None))
     doc.add(box_highlight(doc, 3, 3, w - 6, h - 6, 40))
     doc.add(path(rounded_star(w - 30, 30, 11, 5), "#fff6a8"))
     return doc
