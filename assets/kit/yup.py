@@ -19,10 +19,6 @@ class Doc(svg.Doc):
     Y = -1
 
 
-def pt(x, y):
-    return "%s,%s" % (num(x), num(-y))
-
-
 def circle(cx, cy, r, fill=None, **kw):
     return svg.circle(cx, -cy, r, fill, **kw)
 
@@ -152,9 +148,8 @@ def heart_path(cx, cy, s):
     return p.Z()
 
 
-def outlined(shapes, fill, line, width, extra=""):
+def outlined(shapes, fill, line, width):
     """Union of shapes with one clean outer outline: a thick stroked copy under the fills."""
     under = group(shapes, fill=line, stroke=line, stroke_width=2 * width,
                   stroke_linejoin="round")
-    over = group(shapes, fill=fill)
-    return under + over + extra
+    return under + group(shapes, fill=fill)
