@@ -37,12 +37,13 @@ def esc(text):
 
 
 def attrs(**kw):
+    """Keyword arguments as SVG attributes, in the kit's convention."""
     out = []
     for k, v in kw.items():
         if v is None:
             continue
         k = k.rstrip("_").replace("_", "-")
-        out.append(' %s="%s"' % (k, v.replace('"', "&quot;") if isinstance(v, str) else num(v)))
+        out.append(' %s="%s"' % (k, esc(v) if isinstance(v, str) else num(v)))
     return "".join(out)
 
 
