@@ -14,6 +14,7 @@ def main():
         sys.exit("usage: manifest.py <asset dir> <family>...")
     asset_dir, families = sys.argv[1], sys.argv[2:]
     entries = {}  # name -> (manifest it came from, line)
+    clashes = []
     for family in families:
         path = os.path.join(asset_dir, "manifest-%s.txt" % family)
         if not os.path.exists(path):
@@ -23,11 +24,13 @@ def main():
             for line in filter(str.strip, f):
                 name = line.split("\t", 1)[0]
                 if name in entries and entries[name][0] != path:
-                    # Both families write the same file: one overwrote the other.
-                    print("manifest: %s comes from %s and %s" % (
-                        name, os.path.basename(entries[name][0]), os.path.basename(path)),
-                        file=sys.stderr)
+                    clashes.append("%s comes from %s and %s" % (
+                        name, os.path.basename(entries[name][0]), os.path.basename(path)))
                 entries[name] = (path, line.rstrip("\n") + "\n")
+    if clashes:
+        # Two families wrote the same file: which one the game gets depends on
+        # the order they ran in.
+        sys.exit("manifest: " + "\nmanifest: ".join(clashes))
     with open(os.path.join(asset_dir, "manifest.txt"), "w", encoding="utf-8") as out:
         out.write("".join(line for _, line in (entries[n] for n in sorted(entries))))
 
