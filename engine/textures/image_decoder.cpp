@@ -107,6 +107,9 @@ size_t ImageDecoder::heldBytes() const {
 }
 
 void ImageDecoder::work() {
+    // On a single core the frames come first: decoding fills the time
+    // between them.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     std::unique_lock lock(mutex_);
     for (;;) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
