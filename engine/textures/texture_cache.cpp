@@ -41,16 +41,16 @@ Texture* TextureCache::keepStandIn(const std::string& file) {
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* known = find(file)) return known;
     if (failed_.count(file)) return keepStandIn(file);
-    const std::string path = AssetPaths::fullPath(file);
-    if (path.empty()) {
-        failed_.insert(file);
-        logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
-        return keepStandIn(file);
-    }
     if (readListener_) readListener_(file);
     std::optional<ImageDecoder::Decoded> decoded;
     if (decoder_) decoded = decoder_->take(file);
     if (!decoded) {
+        const std::string path = AssetPaths::fullPath(file);
+        if (path.empty()) {
+            failed_.insert(file);
+            logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
+            return keepStandIn(file);
+        }
         decoded.emplace();
         decoded->surface = IMG_Load(path.c_str());
         if (!decoded->surface) decoded->error = IMG_GetError();
