@@ -8,6 +8,7 @@
 // two before it to five after it ("<n>_<screen>"); "worst_change", the
 // longest of those; "worst_frame", the longest frame of the whole walk, which
 // covers the overlays opening (language, settings, rate us) too;
+// "worst_after_first", the same without the launch's first frame;
 // "median_frame"; and "first_frame", from the launch on a fresh install to
 // the end of the first frame drawn.
 //
@@ -135,6 +136,9 @@ void BM_DemoWalk(benchmark::State& state) {
             std::sort(sorted.begin(), sorted.end());
             state.counters["worst_change"] = worstChange;
             state.counters["worst_frame"] = sorted.empty() ? 0 : sorted.back();
+            // The launch's own frame aside: the overlays opening and the rest.
+            state.counters["worst_after_first"] =
+                ms.size() < 2 ? 0 : *std::max_element(ms.begin() + 1, ms.end());
             // From the launch (a fresh install: the store is seeded) to the
             // end of the first frame drawn.
             state.counters["first_frame"] = ms.empty() ? 0 : ms[0];

@@ -51,6 +51,12 @@ const SceneImagePlan& SceneImagePlan::fromAssets() {
     return known->second;
 }
 
+const std::vector<std::string>& SceneImagePlan::imagesOf(const std::string& scene) const {
+    static const std::vector<std::string> none;
+    auto it = scenes_.find(scene);
+    return it == scenes_.end() ? none : it->second.images;
+}
+
 std::vector<std::string> SceneImagePlan::imagesAhead(const std::string& scene) const {
     std::vector<std::string> images;
     std::set<std::string> seenImages;

@@ -22,6 +22,8 @@ public:
     // The images to have ready while `scene` runs: its own, then those of the
     // screens that can follow it, then of theirs, nearest first, each once.
     std::vector<std::string> imagesAhead(const std::string& scene) const;
+    // The images `scene` itself reads; none for a screen not in the plan.
+    const std::vector<std::string>& imagesOf(const std::string& scene) const;
     bool empty() const { return scenes_.empty(); }
 
 private:

@@ -113,7 +113,7 @@ void ImageDecoder::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         const std::string key = queue_.front();
         queue_.pop_front();
         Job& job = jobs_.at(key);  // nodes of an unordered_map stay put
@@ -131,6 +131,9 @@ void ImageDecoder::work() {
         }
         done_.notify_all();
     }
+    lock.unlock();
+    // SDL keeps an error buffer per thread; only its own threads free theirs.
+    SDL_TLSCleanup();
 }
 
 }  // namespace eng
