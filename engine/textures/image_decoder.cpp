@@ -15,16 +15,12 @@ size_t surfaceBytes(const SDL_Surface* surface) {
 }
 
 ImageDecoder::Decoded decode(const std::string& path) {
+    // Only the read: what a surface shares with others (its pixel format) is
+    // left for the main thread to touch, as the texture converts it.
     ImageDecoder::Decoded out;
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    out.surface = surface;
+    out.surface = IMG_Load(path.c_str());
     // SDL keeps the error per thread: it must be copied here.
-    if (!surface) out.error = IMG_GetError();
+    if (!out.surface) out.error = IMG_GetError();
     return out;
 }
 

@@ -14,9 +14,11 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Reads images into RGBA32 surfaces on worker threads ahead of need, so a
-// screen that is built later finds its pixels ready. Only decoding happens
-// here: textures and renderers stay on the main thread.
+// Reads images into surfaces on a worker thread ahead of need, so a screen
+// that is built later finds its pixels ready. Only decoding happens here:
+// textures and renderers stay on the main thread. One thread: SDL shares
+// pixel formats between surfaces behind a lock of its own, and one decoding
+// thread handing its surfaces over under our lock keeps that plain.
 class ImageDecoder {
 public:
     struct Decoded {
@@ -24,7 +26,7 @@ public:
         std::string error;
     };
 
-    explicit ImageDecoder(int threads = 2);
+    explicit ImageDecoder(int threads = 1);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
