@@ -104,9 +104,11 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         if (!size) continue;
         bytes += size_t(size->width) * size_t(size->height) * 4;
         if (bytes > prefetchBudget_) break;
-        std::string path = AssetPaths::fullPath(file);
-        if (path.empty()) continue;
-        wanted.emplace_back(file, std::move(path));
+        // Resolved once: a screen start asks about hundreds of files.
+        auto known = paths_.find(file);
+        if (known == paths_.end()) known = paths_.emplace(file, AssetPaths::fullPath(file)).first;
+        if (known->second.empty()) continue;
+        wanted.emplace_back(file, known->second);
     }
     if (!decoder_ && wanted.empty()) return;
     if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
@@ -120,6 +122,7 @@ size_t TextureCache::prefetchedBytes() const {
 void TextureCache::removeAll() {
     if (decoder_) decoder_->want({});
     ahead_.clear();
+    paths_.clear();
     for (auto& entry : textures_)
         entry.second.texture->release();
     textures_.clear();

@@ -72,8 +72,9 @@ private:
     std::unordered_set<std::string> failed_;
     size_t unusedBudget_ = kDefaultUnusedBudget;
     size_t prefetchBudget_ = kDefaultPrefetchBudget;
-    std::unordered_set<std::string> ahead_;  // cached, wanted by the next screens
-    std::unique_ptr<ImageDecoder> decoder_;  // started by the first prefetch
+    std::unordered_map<std::string, std::string> paths_;  // full paths, "" when missing
+    std::unordered_set<std::string> ahead_;               // cached, wanted by the next screens
+    std::unique_ptr<ImageDecoder> decoder_;               // started by the first prefetch
     std::function<void(const std::string&)> readListener_;
     mutable uint64_t asked_ = 0;
 };
