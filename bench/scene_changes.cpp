@@ -8,8 +8,15 @@
 // two before it to five after it ("<n>_<screen>"); "worst_change", the
 // longest of those; "worst_frame", the longest frame of the whole walk, which
 // covers the overlays opening (language, settings, rate us) too;
+// "worst_after_first", the same without the launch's first frame;
 // "median_frame"; and "first_frame", from the launch on a fresh install to
 // the end of the first frame drawn.
+//
+// "/paced:0" runs the frames back to back. "/paced:1" gives each frame its
+// 1/60 s, as a display does, and sleeps out the rest: the time in which
+// images of the next screens are decoded ahead on other threads (and the
+// only fair way to time that on one core). Frames are timed without the
+// sleep.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -39,7 +47,7 @@ using Clock = std::chrono::steady_clock;
 // ended and which screen it showed.
 class TimedRenderer : public eng::Renderer {
 public:
-    explicit TimedRenderer(eng::Renderer& inner) : inner_(inner) {}
+    TimedRenderer(eng::Renderer& inner, bool paced) : inner_(inner), paced_(paced) {}
     void beginFrame(eng::Color4B clear) override { inner_.beginFrame(clear); }
     void drawTriangles(const eng::Texture* texture, std::span<const eng::Vertex> vertices,
                        std::span<const int> indices, eng::BlendMode blend) override {
@@ -48,17 +56,23 @@ public:
     void endFrame() override {
         inner_.endFrame();
         ends.push_back(Clock::now());
+        if (paced_ && !resumes.empty()) {
+            std::this_thread::sleep_until(resumes.back() + std::chrono::microseconds(16667));
+        }
+        resumes.push_back(Clock::now());
         const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         // Named now: a left screen is gone by the end.
         if (scene != last_) names.push_back({ends.size() - 1, desktop::sceneClassName(scene)});
         last_ = scene;
     }
     std::vector<Clock::time_point> ends;
+    std::vector<Clock::time_point> resumes;             // after each frame's sleep, if any
     std::vector<std::pair<size_t, std::string>> names;  // first frame of each screen
 
 private:
     eng::Renderer& inner_;
     const eng::Scene* last_ = nullptr;
+    bool paced_;
 };
 
 void BM_DemoWalk(benchmark::State& state) {
@@ -78,7 +92,7 @@ void BM_DemoWalk(benchmark::State& state) {
             desktop::HeadlessRunner game(options, transcript);
             std::unique_ptr<eng::SdlRenderer> software(
                 eng::SdlRenderer::offscreen(768, 1024, kDesignWidth, kDesignHeight));
-            TimedRenderer timed(*software);
+            TimedRenderer timed(*software, state.range(0) != 0);
             const auto start = Clock::now();
             if (!game.launch()) {
                 state.SkipWithError("no game");
@@ -103,7 +117,7 @@ void BM_DemoWalk(benchmark::State& state) {
             eng::Director::getInstance()->setRenderer(nullptr);
             std::vector<double> ms;
             for (size_t i = 0; i < timed.ends.size(); ++i) {
-                const auto from = i == 0 ? start : timed.ends[i - 1];
+                const auto from = i == 0 ? start : timed.resumes[i - 1];
                 ms.push_back(std::chrono::duration<double>(timed.ends[i] - from).count() * 1e3);
             }
             double worstChange = 0;
@@ -122,6 +136,9 @@ void BM_DemoWalk(benchmark::State& state) {
             std::sort(sorted.begin(), sorted.end());
             state.counters["worst_change"] = worstChange;
             state.counters["worst_frame"] = sorted.empty() ? 0 : sorted.back();
+            // The launch's own frame aside: the overlays opening and the rest.
+            state.counters["worst_after_first"] =
+                ms.size() < 2 ? 0 : *std::max_element(ms.begin() + 1, ms.end());
             // From the launch (a fresh install: the store is seeded) to the
             // end of the first frame drawn.
             state.counters["first_frame"] = ms.empty() ? 0 : ms[0];
@@ -131,7 +148,12 @@ void BM_DemoWalk(benchmark::State& state) {
         std::filesystem::remove_all(store);
     }
 }
-BENCHMARK(BM_DemoWalk)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoWalk)
+    ->ArgName("paced")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the tests in which a second thread meets the game (rewards reported
 # from a host thread, the store written from two threads, the main-thread
-# task queue) under ThreadSanitizer. Only those test programs are built, so
-# this stays short on a small machine.
+# task queue, images decoded ahead) under ThreadSanitizer. Only those test
+# programs are built, so this stays short on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 build=${TSAN_BUILD_DIR:-build-tsan}
-programs=(engine_store_tests engine_director_tests engine_services_tests game_app_tests
+programs=(engine_store_tests engine_director_tests engine_services_tests engine_textures_tests game_app_tests
   game_kill_tests)
 
 # The game's tests read the generated assets: those of the main test build

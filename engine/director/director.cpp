@@ -3,6 +3,9 @@
 #include "engine/actions/action_manager.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/current_director.h"
+#include "engine/director/scene_image_plan.h"
+#include "engine/director/scene_image_recorder.h"
+#include "engine/director/scene_key.h"
 #include "engine/director/view.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/particles/particle_definition_cache.h"
@@ -54,7 +57,18 @@ Director::Director()
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       textures_(std::make_unique<TextureCache>()),
-      particles_(std::make_unique<ParticleDefinitionCache>()) {}
+      particles_(std::make_unique<ParticleDefinitionCache>()) {
+    textures_->setReadListener([](const std::string& file) {
+        if (SceneImageRecorder* recorder = SceneImageRecorder::active()) recorder->imageRead(file);
+    });
+}
+
+void Director::sceneStarted(Scene* scene) {
+    const std::string key = sceneKey(scene);
+    if (SceneImageRecorder* recorder = SceneImageRecorder::active()) recorder->sceneStarted(key);
+    const SceneImagePlan& plan = SceneImagePlan::fromAssets();
+    if (!plan.empty()) textures_->prefetch(plan.imagesAhead(key));
+}
 
 Director::~Director() {
     // The scene graph goes first, while the services its nodes unregister
@@ -106,6 +120,7 @@ void Director::runWithScene(Scene* scene) {
     }
     scene->retain();
     running_ = scene;
+    sceneStarted(scene);
     scene->onEnter();
 }
 
@@ -136,6 +151,7 @@ void Director::setNextScene() {
     }
     running_ = incoming;
     sceneChanged_ = true;
+    sceneStarted(incoming);
     incoming->onEnter();
 }
 
@@ -157,6 +173,7 @@ void Director::runOnMainThread(std::function<void()> task) {
 
 void Director::mainLoop(float dt) {
     if (!animating_) return;
+    if (SceneImageRecorder* recorder = SceneImageRecorder::active()) recorder->frameStarted();
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard<std::mutex> lock(tasksMutex_);

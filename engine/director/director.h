@@ -85,6 +85,8 @@ public:
 private:
     Director();
     void setNextScene();
+    // Reads ahead the images of the screens that can follow this one.
+    void sceneStarted(Scene* scene);
 
     View* view_ = nullptr;      // retained
     Scene* running_ = nullptr;  // retained

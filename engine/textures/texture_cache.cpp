@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/textures/asset_manifest.h"
 #include "engine/textures/asset_paths.h"
+#include "engine/textures/image_decoder.h"
 #include "engine/textures/missing_image.h"
 #include "engine/textures/texture.h"
 
@@ -38,18 +41,26 @@ Texture* TextureCache::keepStandIn(const std::string& file) {
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* known = find(file)) return known;
     if (failed_.count(file)) return keepStandIn(file);
-    const std::string path = AssetPaths::fullPath(file);
-    if (path.empty()) {
-        failed_.insert(file);
-        logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
-        return keepStandIn(file);
+    if (readListener_) readListener_(file);
+    std::optional<ImageDecoder::Decoded> decoded;
+    if (decoder_) decoded = decoder_->take(file);
+    if (!decoded) {
+        const std::string path = AssetPaths::fullPath(file);
+        if (path.empty()) {
+            failed_.insert(file);
+            logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
+            return keepStandIn(file);
+        }
+        decoded.emplace();
+        decoded->surface = IMG_Load(path.c_str());
+        if (!decoded->surface) decoded->error = IMG_GetError();
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    Texture* texture = surface ? keep(file, Texture::createFromSurface(surface, file)) : nullptr;
+    Texture* texture =
+        decoded->surface ? keep(file, Texture::createFromSurface(decoded->surface, file)) : nullptr;
     if (!texture) {
         failed_.insert(file);
         logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
-                  IMG_GetError());
+                  decoded->surface ? "out of memory" : decoded->error.c_str());
         return keepStandIn(file);
     }
     return texture;
@@ -75,7 +86,43 @@ Texture* TextureCache::find(const std::string& key) const {
     return it->second.texture;
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    std::vector<std::pair<std::string, std::string>> wanted;
+    ahead_.clear();
+    size_t bytes = 0;
+    for (const std::string& file : files) {
+        if (failed_.count(file)) continue;
+        // Cached images wanted ahead count too: they are kept from eviction.
+        if (auto cached = textures_.find(file); cached != textures_.end()) {
+            bytes += pixelBytes(*cached->second.texture);
+            if (bytes > prefetchBudget_) break;
+            ahead_.insert(file);
+            continue;
+        }
+        // Images the manifest does not size are left to be read when asked.
+        const std::optional<Size> size = recordedImageSize(file);
+        if (!size) continue;
+        bytes += size_t(size->width) * size_t(size->height) * 4;
+        if (bytes > prefetchBudget_) break;
+        // Resolved once: a screen start asks about hundreds of files.
+        auto known = paths_.find(file);
+        if (known == paths_.end()) known = paths_.emplace(file, AssetPaths::fullPath(file)).first;
+        if (known->second.empty()) continue;
+        wanted.emplace_back(file, known->second);
+    }
+    if (!decoder_ && wanted.empty()) return;
+    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
+    decoder_->want(wanted);
+}
+
+size_t TextureCache::prefetchedBytes() const {
+    return decoder_ ? decoder_->heldBytes() : 0;
+}
+
 void TextureCache::removeAll() {
+    if (decoder_) decoder_->want({});
+    ahead_.clear();
+    paths_.clear();
     for (auto& entry : textures_)
         entry.second.texture->release();
     textures_.clear();
@@ -86,7 +133,7 @@ size_t TextureCache::evictUnused() {
     std::vector<std::pair<uint64_t, std::string>> unused;
     size_t unusedBytes = 0;
     for (const auto& [key, entry] : textures_) {
-        if (entry.texture->referenceCount() > 1) continue;
+        if (entry.texture->referenceCount() > 1 || ahead_.count(key)) continue;
         unused.emplace_back(entry.lastAsked, key);
         unusedBytes += pixelBytes(*entry.texture);
     }
@@ -111,8 +158,11 @@ size_t TextureCache::bytes() const {
     return total;
 }
 
+TextureCache::TextureCache() = default;
+
 TextureCache::~TextureCache() {
     removeAll();
+    decoder_.reset();
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,6 +10,7 @@
 
 namespace eng {
 
+class ImageDecoder;
 class Texture;
 
 // Loads each image once by file name and keeps it. Sizes are known without
@@ -16,9 +19,16 @@ class Texture;
 // Images nothing else holds any more (no sprite, no animation) stay cached
 // up to a budget of pixel bytes, the most recently asked for kept; beyond it
 // evictUnused() lets the oldest go. Asked for again, an image is read again.
+//
+// prefetch() reads images on worker threads before they are asked for;
+// addImage() then takes the decoded pixels (waiting for them when their
+// decode is under way) instead of reading the file itself. Prefetched images
+// are held apart from the cached ones, under their own budget, until they
+// are asked for or a later prefetch no longer names them.
 class TextureCache {
 public:
     static constexpr size_t kDefaultUnusedBudget = size_t(16) << 20;
+    static constexpr size_t kDefaultPrefetchBudget = size_t(64) << 20;
 
     // When the file is missing or not an image: one log line naming it, then a
     // stand-in of the size the asset manifest records (missing_image.h), or
@@ -27,6 +37,18 @@ public:
     // An image given as encoded bytes (PNG, TIFF, ...) cached under `key`.
     Texture* addImageData(const std::string& key, const std::vector<unsigned char>& bytes);
     Texture* find(const std::string& key) const;
+    // The images to have ready next, most urgent first: those not cached are
+    // decoded ahead, cached ones are kept from eviction, as many as fit the
+    // prefetch budget (by the sizes the asset manifest records). Replaces
+    // what an earlier call asked for.
+    void prefetch(const std::vector<std::string>& files);
+    void setPrefetchBudget(size_t bytes) { prefetchBudget_ = bytes; }
+    // Pixel bytes decoded ahead and not yet asked for.
+    size_t prefetchedBytes() const;
+    // Told the name of every image read from a file (not from the cache).
+    void setReadListener(std::function<void(const std::string&)> listener) {
+        readListener_ = std::move(listener);
+    }
     void removeAll();
     size_t size() const { return textures_.size(); }
 
@@ -36,6 +58,7 @@ public:
     size_t evictUnused();
     // Pixel bytes of every cached image.
     size_t bytes() const;
+    TextureCache();
     ~TextureCache();
 
 private:
@@ -48,6 +71,11 @@ private:
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_set<std::string> failed_;
     size_t unusedBudget_ = kDefaultUnusedBudget;
+    size_t prefetchBudget_ = kDefaultPrefetchBudget;
+    std::unordered_map<std::string, std::string> paths_;  // full paths, "" when missing
+    std::unordered_set<std::string> ahead_;               // cached, wanted by the next screens
+    std::unique_ptr<ImageDecoder> decoder_;               // started by the first prefetch
+    std::function<void(const std::string&)> readListener_;
     mutable uint64_t asked_ = 0;
 };
 

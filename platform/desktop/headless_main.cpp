@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/director/scene_image_recorder.h"
 #include "platform/desktop/demo_script.h"
 #include "platform/desktop/headless_runner.h"
 #include "platform/desktop/options.h"
@@ -42,12 +43,26 @@ int runHeadless(const Options& given) {
     TemporaryFolder demoStore("quorimbel-demo");
     if (demo && options.dataDir.empty()) options.dataDir = demoStore.path();
 
-    Transcript transcript;
-    HeadlessRunner game(options, transcript);
-    if (!game.launch()) return 1;
-    if (demo) return ScriptRunner(game, transcript, "demo").runText(demoScript());
-    if (options.script == "-") return ScriptRunner(game, transcript, "stdin").runStream(std::cin);
-    return ScriptRunner(game, transcript, options.script).runText(scriptText);
+    eng::SceneImageRecorder recorder;
+    if (!options.recordSceneImages.empty()) eng::SceneImageRecorder::setActive(&recorder);
+    const int status = [&] {
+        Transcript transcript;
+        HeadlessRunner game(options, transcript);
+        if (!game.launch()) return 1;
+        if (demo) return ScriptRunner(game, transcript, "demo").runText(demoScript());
+        if (options.script == "-")
+            return ScriptRunner(game, transcript, "stdin").runStream(std::cin);
+        return ScriptRunner(game, transcript, options.script).runText(scriptText);
+    }();
+    eng::SceneImageRecorder::setActive(nullptr);
+    if (options.recordSceneImages.empty() || status != 0) return status;
+    std::ofstream out(options.recordSceneImages, std::ios::binary);
+    out << recorder.text();
+    if (!out.flush()) {
+        std::fprintf(stderr, "quorimbel: cannot write \"%s\"\n", options.recordSceneImages.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace desktop

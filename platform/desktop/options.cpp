@@ -76,6 +76,11 @@ const std::vector<OptionDef>& optionDefs() {
              o.dataDir = v;
              return std::string();
          }},
+        {"--record-scene-images", true,
+         [](Options& o, const std::string& v) {
+             o.recordSceneImages = v;
+             return std::string();
+         }},
         {"--assets", true,
          [](Options& o, const std::string& v) {
              o.assets = v;
@@ -191,6 +196,9 @@ std::string checkCombination(const Options& o) {
     if (o.monkey && (o.demo || !o.script.empty() || preview)) {
         return "--monkey cannot be used with --demo, --script or --preview-particle";
     }
+    if (!o.recordSceneImages.empty() && (o.monkey || preview || !o.wantsHeadless())) {
+        return "--record-scene-images is only for --demo, --script or --headless";
+    }
     if (!o.monkey && o.minutesGiven) return "--minutes is only for --monkey";
     return {};
 }
@@ -251,6 +259,10 @@ Options:
   --data-dir DIR         folder of the saved game (default: the per-user folder)
   --assets DIR           folder of the game's files (default: assets beside the
                          program)
+  --record-scene-images FILE
+                         headless: write which images each screen reads and
+                         which screen follows which (the assets' own
+                         scene_images.txt, read to decode images ahead)
   --lang CODE            device language, two letters (en, fr, de, ja, ...)
   --banner-scale F       what the host answers for the banner scale, 0 < F <= 1
                          (default 1: no banner; otherwise a strip is drawn in

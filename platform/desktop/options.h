@@ -25,9 +25,10 @@ struct Options {
     bool headless = false;
     std::string script;  // "-": standard input
     bool demo = false;
-    std::string dataDir;  // "": the per-user folder
-    std::string assets;   // "": the assets folder beside the executable
-    std::string lang;     // "": the system's language
+    std::string dataDir;            // "": the per-user folder
+    std::string assets;             // "": the assets folder beside the executable
+    std::string lang;               // "": the system's language
+    std::string recordSceneImages;  // "": not recorded
     float bannerScale = 1.f;
     std::optional<RewardMode> reward;  // unset: ask with a window, skip headless
     std::vector<std::string> hostMissing;

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Which images each screen reads (while it is built and while it runs) and
+// which screens follow which, as a recorded run of the game wrote them into
+// "scene_images.txt" beside the assets (scene_image_recorder.h):
+//   scene <key>      starts a screen's block (keys as sceneKey() gives them)
+//   image <file>     an image it reads
+//   next <key>       a screen that has followed it
+class SceneImagePlan {
+public:
+    static SceneImagePlan parse(std::string_view text);
+    // The plan of the first "scene_images.txt" on the asset search paths;
+    // empty when there is none.
+    static const SceneImagePlan& fromAssets();
+
+    // The images to have ready while `scene` runs: its own, then those of the
+    // screens that can follow it, then of theirs, nearest first, each once.
+    std::vector<std::string> imagesAhead(const std::string& scene) const;
+    // The images `scene` itself reads; none for a screen not in the plan.
+    const std::vector<std::string>& imagesOf(const std::string& scene) const;
+    bool empty() const { return scenes_.empty(); }
+
+private:
+    struct Screen {
+        std::vector<std::string> images;
+        std::vector<std::string> next;
+    };
+    std::map<std::string, Screen> scenes_;
+};
+
+}  // namespace eng
