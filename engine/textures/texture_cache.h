@@ -27,8 +27,11 @@ class Texture;
 // are asked for or a later prefetch no longer names them.
 class TextureCache {
 public:
-    static constexpr size_t kDefaultUnusedBudget = size_t(16) << 20;
-    static constexpr size_t kDefaultPrefetchBudget = size_t(64) << 20;
+    // What the next screens need is read ahead and kept from eviction, so
+    // nothing else unused is worth its memory; the read-ahead budget holds
+    // the level screen's and its three play areas' images, the largest set.
+    static constexpr size_t kDefaultUnusedBudget = 0;
+    static constexpr size_t kDefaultPrefetchBudget = size_t(50) << 20;
 
     // When the file is missing or not an image: one log line naming it, then a
     // stand-in of the size the asset manifest records (missing_image.h), or

@@ -109,6 +109,7 @@ public:
     static MeshImage* create(const std::string& file) {
         auto* node = new MeshImage();
         node->texture_ = Director::getInstance()->getTextureCache()->addImage(file);
+        if (node->texture_) node->texture_->retain();
         node->autorelease();
         return node;
     }
@@ -124,7 +125,11 @@ public:
     }
 
 private:
-    Texture* texture_ = nullptr;  // held by the cache for the test
+    ~MeshImage() override {
+        if (texture_) texture_->release();
+    }
+
+    Texture* texture_ = nullptr;  // retained, as a sprite holds its image
 };
 
 // A full-screen image at full size is past what SDL's software rasteriser
