@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/textures/asset_manifest.h"
 #include "engine/textures/asset_paths.h"
+#include "engine/textures/decode_ahead.h"
 #include "engine/textures/image_decoder.h"
 #include "engine/textures/missing_image.h"
 #include "engine/textures/texture.h"
@@ -110,7 +111,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         if (known->second.empty()) continue;
         wanted.emplace_back(file, known->second);
     }
-    if (!decoder_ && wanted.empty()) return;
+    if (!kCanDecodeAhead || (!decoder_ && wanted.empty())) return;
     if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
     decoder_->want(wanted);
 }

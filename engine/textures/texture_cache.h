@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/textures/decode_ahead.h"
+
 namespace eng {
 
 class ImageDecoder;
@@ -30,7 +32,8 @@ public:
     // What the next screens need is read ahead and kept from eviction, so
     // nothing else unused is worth its memory; the read-ahead budget holds
     // the level screen's and its three play areas' images, the largest set.
-    static constexpr size_t kDefaultUnusedBudget = 0;
+    // Where nothing can be decoded ahead, images left recently keep a place.
+    static constexpr size_t kDefaultUnusedBudget = kCanDecodeAhead ? 0 : size_t(16) << 20;
     static constexpr size_t kDefaultPrefetchBudget = size_t(50) << 20;
 
     // When the file is missing or not an image: one log line naming it, then a
