@@ -22,12 +22,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/demo_game.h"
 #include "engine/director/director.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/scene.h"
@@ -77,77 +77,64 @@ private:
 
 void BM_DemoWalk(benchmark::State& state) {
     for (auto _ : state) {
-        const std::filesystem::path store =
-            std::filesystem::temp_directory_path() / "quorimbel-bench-scene-changes";
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directories(store);
-        std::FILE* quiet = std::fopen("/dev/null", "w");
-        {
-            desktop::Options options;
-            options.demo = true;
-            options.dataDir = store.string();
-            options.assets = eng::Harness::defaultAssetDir();
-            options.seed = 1;
-            desktop::Transcript transcript(quiet);
-            desktop::HeadlessRunner game(options, transcript);
-            std::unique_ptr<eng::SdlRenderer> software(
-                eng::SdlRenderer::offscreen(768, 1024, kDesignWidth, kDesignHeight));
-            TimedRenderer timed(*software, state.range(0) != 0);
-            const auto start = Clock::now();
-            if (!game.launch()) {
-                state.SkipWithError("no game");
-                break;
-            }
-            eng::Director::getInstance()->setRenderer(&timed);
-            // The demo's shots and dumps would write files: left out.
-            std::string script;
-            for (const char* p = desktop::demoScript(); *p;) {
-                const char* end = p;
-                while (*end && *end != '\n')
-                    ++end;
-                const std::string line(p, end);
-                if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0)
-                    script += line + "\n";
-                p = *end ? end + 1 : end;
-            }
-            if (desktop::ScriptRunner(game, transcript, "demo").runText(script) != 0) {
-                state.SkipWithError("the demo failed");
-                break;
-            }
-            eng::Director::getInstance()->setRenderer(nullptr);
-            std::vector<double> ms;
-            for (size_t i = 0; i < timed.ends.size(); ++i) {
-                const auto from = i == 0 ? start : timed.resumes[i - 1];
-                ms.push_back(std::chrono::duration<double>(timed.ends[i] - from).count() * 1e3);
-            }
-            double worstChange = 0;
-            int change = 0;
-            for (const auto& [i, name] : timed.names) {
-                if (i == 0) continue;
-                double worst = 0;
-                for (size_t j = i < 2 ? 0 : i - 2; j < std::min(ms.size(), i + 6); ++j)
-                    worst = std::max(worst, ms[j]);
-                char key[96];
-                std::snprintf(key, sizeof key, "%02d_%s", ++change, name.c_str());
-                state.counters[key] = worst;
-                worstChange = std::max(worstChange, worst);
-            }
-            std::vector<double> sorted = ms;
-            std::sort(sorted.begin(), sorted.end());
-            state.counters["worst_change"] = worstChange;
-            state.counters["worst_frame"] = sorted.empty() ? 0 : sorted.back();
-            // The launch's own frame aside: the overlays opening and the rest.
-            state.counters["worst_after_first"] =
-                ms.size() < 2 ? 0 : *std::max_element(ms.begin() + 1, ms.end());
-            // From the launch (a fresh install: the store is seeded) to the
-            // end of the first frame drawn.
-            state.counters["first_frame"] = ms.empty() ? 0 : ms[0];
-            state.counters["median_frame"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        DemoGame demo("scene-changes");
+        desktop::HeadlessRunner& game = demo.game;
+        desktop::Transcript& transcript = demo.transcript;
+        std::unique_ptr<eng::SdlRenderer> software(
+            eng::SdlRenderer::offscreen(768, 1024, kDesignWidth, kDesignHeight));
+        TimedRenderer timed(*software, state.range(0) != 0);
+        const auto start = Clock::now();
+        if (!game.launch()) {
+            state.SkipWithError("no game");
+            break;
         }
-        std::fclose(quiet);
-        std::filesystem::remove_all(store);
+        eng::Director::getInstance()->setRenderer(&timed);
+        // The demo's shots and dumps would write files: left out.
+        std::string script;
+        for (const char* p = desktop::demoScript(); *p;) {
+            const char* end = p;
+            while (*end && *end != '\n')
+                ++end;
+            const std::string line(p, end);
+            if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0) script += line + "\n";
+            p = *end ? end + 1 : end;
+        }
+        if (desktop::ScriptRunner(game, transcript, "demo").runText(script) != 0) {
+            state.SkipWithError("the demo failed");
+            break;
+        }
+        eng::Director::getInstance()->setRenderer(nullptr);
+        std::vector<double> ms;
+        for (size_t i = 0; i < timed.ends.size(); ++i) {
+            const auto from = i == 0 ? start : timed.resumes[i - 1];
+            ms.push_back(std::chrono::duration<double>(timed.ends[i] - from).count() * 1e3);
+        }
+        double worstChange = 0;
+        int change = 0;
+        for (const auto& [i, name] : timed.names) {
+            if (i == 0) continue;
+            double worst = 0;
+            for (size_t j = i < 2 ? 0 : i - 2; j < std::min(ms.size(), i + 6); ++j)
+                worst = std::max(worst, ms[j]);
+            char key[96];
+            std::snprintf(key, sizeof key, "%02d_%s", ++change, name.c_str());
+            state.counters[key] = worst;
+            worstChange = std::max(worstChange, worst);
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["worst_change"] = worstChange;
+        state.counters["worst_frame"] = sorted.empty() ? 0 : sorted.back();
+        // The launch's own frame aside: the overlays opening and the rest.
+        state.counters["worst_after_first"] =
+            ms.size() < 2 ? 0 : *std::max_element(ms.begin() + 1, ms.end());
+        // From the launch (a fresh install: the store is seeded) to the
+        // end of the first frame drawn.
+        state.counters["first_frame"] = ms.empty() ? 0 : ms[0];
+        state.counters["median_frame"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     }
 }
+
 BENCHMARK(BM_DemoWalk)
     ->ArgName("paced")
     ->Arg(0)

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_game.h"
 #include "engine/director/director.h"
 #include "engine/render/rectangle_quad.h"
 #include "engine/render/sdl_renderer.h"
@@ -341,64 +342,51 @@ struct Figures {
 // fresh process.
 Figures measure(const Moment& moment) {
     Figures out;
-    const std::filesystem::path store =
-        std::filesystem::temp_directory_path() / ("quorimbel-bench-" + moment.name);
-    std::filesystem::remove_all(store);
-    std::filesystem::create_directories(store);
-    std::FILE* quiet = std::fopen("/dev/null", "w");
-    {
-        desktop::Options options;
-        options.demo = true;
-        options.dataDir = store.string();
-        options.assets = eng::Harness::defaultAssetDir();
-        options.seed = 1;
-        desktop::Transcript transcript(quiet);
-        desktop::HeadlessRunner game(options, transcript);
-        out.reached = game.launch() &&
-                      desktop::ScriptRunner(game, transcript, "demo").runText(moment.script) == 0;
-        if (!out.reached) return out;
-        std::unique_ptr<eng::SdlRenderer> engine(
-            eng::SdlRenderer::offscreen(kWidth, kHeight, kDesignWidth, kDesignHeight));
-        Anchor anchor;
-        Recorder recorder;
-        std::vector<double> update, draw, frame, plain;
-        std::vector<double> ratios;
-        for (int i = 0; i < kFrames; ++i) {
-            const auto t0 = Clock::now();
-            if (i > 0) game.frame();  // the first draw shows the moment itself
-            const auto t1 = Clock::now();
-            eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-            engine->beginFrame(eng::Color4B{0, 0, 0, 255});
-            scene->visit(*engine, eng::AffineTransform::identity());
-            engine->endFrame();
-            const auto t2 = Clock::now();
-            if (i == 0) {
-                if (const char* dir = std::getenv("QUORIMBEL_SHOTS")) {
-                    std::filesystem::create_directories(dir);
-                    engine->savePng((std::filesystem::path(dir) / (moment.name + ".png")).string());
-                }
+    DemoGame demo(moment.name);
+    desktop::HeadlessRunner& game = demo.game;
+    desktop::Transcript& transcript = demo.transcript;
+    out.reached = game.launch() &&
+                  desktop::ScriptRunner(game, transcript, "demo").runText(moment.script) == 0;
+    if (!out.reached) return out;
+    std::unique_ptr<eng::SdlRenderer> engine(
+        eng::SdlRenderer::offscreen(kWidth, kHeight, kDesignWidth, kDesignHeight));
+    Anchor anchor;
+    Recorder recorder;
+    std::vector<double> update, draw, frame, plain;
+    std::vector<double> ratios;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto t0 = Clock::now();
+        if (i > 0) game.frame();  // the first draw shows the moment itself
+        const auto t1 = Clock::now();
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        engine->beginFrame(eng::Color4B{0, 0, 0, 255});
+        scene->visit(*engine, eng::AffineTransform::identity());
+        engine->endFrame();
+        const auto t2 = Clock::now();
+        if (i == 0) {
+            if (const char* dir = std::getenv("QUORIMBEL_SHOTS")) {
+                std::filesystem::create_directories(dir);
+                engine->savePng((std::filesystem::path(dir) / (moment.name + ".png")).string());
             }
-            recorder.beginFrame({});
-            scene->visit(recorder, eng::AffineTransform::identity());
-            anchor.upload(recorder.calls);
-            const auto t3 = Clock::now();
-            anchor.frame(recorder.calls);
-            const auto t4 = Clock::now();
-            update.push_back(seconds(t0, t1) * 1e3);
-            draw.push_back(seconds(t1, t2) * 1e3);
-            frame.push_back(seconds(t0, t2) * 1e3);
-            plain.push_back(seconds(t3, t4) * 1e3);
-            ratios.push_back(plain.back() > 0 ? draw.back() / plain.back() : 0);
         }
-        out.update = percentile(update, 0.5);
-        out.draw = percentile(draw, 0.5);
-        out.frame = percentile(frame, 0.5);
-        out.frameP99 = percentile(frame, 0.99);
-        out.anchor = percentile(plain, 0.5);
-        out.ratio = percentile(ratios, 0.5);
+        recorder.beginFrame({});
+        scene->visit(recorder, eng::AffineTransform::identity());
+        anchor.upload(recorder.calls);
+        const auto t3 = Clock::now();
+        anchor.frame(recorder.calls);
+        const auto t4 = Clock::now();
+        update.push_back(seconds(t0, t1) * 1e3);
+        draw.push_back(seconds(t1, t2) * 1e3);
+        frame.push_back(seconds(t0, t2) * 1e3);
+        plain.push_back(seconds(t3, t4) * 1e3);
+        ratios.push_back(plain.back() > 0 ? draw.back() / plain.back() : 0);
     }
-    std::fclose(quiet);
-    std::filesystem::remove_all(store);
+    out.update = percentile(update, 0.5);
+    out.draw = percentile(draw, 0.5);
+    out.frame = percentile(frame, 0.5);
+    out.frameP99 = percentile(frame, 0.99);
+    out.anchor = percentile(plain, 0.5);
+    out.ratio = percentile(ratios, 0.5);
     return out;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The game as the demo plays it: headless, on a fresh saved game of its own
+// (removed afterwards), with a transcript that prints nothing.
+
+#include <string>
+
+#include "engine/testing/harness.h"
+#include "platform/desktop/headless_runner.h"
+#include "platform/desktop/options.h"
+#include "platform/desktop/temporary_folder.h"
+#include "platform/desktop/transcript.h"
+
+struct DemoGame {
+    explicit DemoGame(const std::string& name)
+        : store("quorimbel-bench-" + name),
+          options(demoOptions(store.path())),
+          game(options, transcript) {}
+
+    static desktop::Options demoOptions(const std::string& dataDir) {
+        desktop::Options options;
+        options.demo = true;
+        options.dataDir = dataDir;
+        options.assets = eng::Harness::defaultAssetDir();
+        options.seed = 1;
+        return options;
+    }
+
+    // Declared in the order they must end in reverse: the game first, the
+    // folder of its saved game last.
+    desktop::TemporaryFolder store;
+    desktop::Options options;
+    desktop::Transcript transcript{nullptr};
+    desktop::HeadlessRunner game;
+};
