@@ -6,12 +6,12 @@
 
 namespace {
 
-void unlockLastTouched(PlayArea area, int categoryNumber) {
+// True when there was an item to unlock.
+bool unlockLastTouched(eng::KeyValueStore& store, PlayArea area, int categoryNumber) {
     const ItemCategory* category = findCategory(area, categoryNumber);
-    if (!category) return;
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setBoolForKey(itemKey(*category, category->count->load()), true);
-    store->flush();
+    if (!category) return false;
+    store.setBoolForKey(itemKey(*category, category->count->load()), true);
+    return true;
 }
 
 }  // namespace
@@ -20,7 +20,10 @@ void callCppMethod() {
     // Done here, on the caller's thread, and never handed to a frame: the host
     // calls this while the game is in the background, where no frame runs and
     // the phone may end the process at any moment.
-    unlockLastTouched(PlayArea::Makeup, Makeup_item_clicked.load());
-    unlockLastTouched(PlayArea::Dressup, Dressup_item_clicked.load());
+    eng::KeyValueStore& store = *eng::KeyValueStore::getInstance();
+    const bool makeup = unlockLastTouched(store, PlayArea::Makeup, Makeup_item_clicked.load());
+    const bool dressup = unlockLastTouched(store, PlayArea::Dressup, Dressup_item_clicked.load());
+    // Both unlocks in one durable write.
+    if (makeup || dressup) store.flush();
     eng::logf("get_free_item_video callRewardedVideo");
 }
