@@ -1,15 +1,17 @@
 // Every screen at its busiest moment: the demo's walk through the game,
-// stopped where it takes each of its shots. From there, frame after frame:
-// the update, the engine's software draw into 768 x 1024, and beside it the
-// anchor, the same picture drawn by plain SDL calls as fast as SDL draws it
-// (rectangle copies for upright quads, rotated copies for turned ones, opaque
-// pictures without blending, the geometry call only for other meshes).
+// stopped where it takes each of its shots, and the spa's shower. From there,
+// frame after frame: the update, the engine's software draw into 768 x 1024,
+// and beside it the anchor, the same picture drawn by plain SDL calls as fast
+// as SDL draws it (rectangle copies for upright quads, rotated copies for
+// turned ones, opaque pictures without blending, the geometry call only for
+// other meshes).
 //
 // Counters per screen, in milliseconds: update, draw and frame (update +
 // draw) as medians, frame_p99, anchor (median) and ratio, the median over the
 // frames of the engine's draw time over the anchor's, drawn side by side.
 //
-// QUORIMBEL_SHOTS=DIR also saves the engine's picture of each moment there.
+// QUORIMBEL_SHOTS=DIR also saves the engine's picture of each moment there;
+// QUORIMBEL_DRAW_HIDDEN=1 has the engine draw what is hidden too, to compare.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -53,6 +55,20 @@ struct Moment {
     std::string script;
 };
 
+// The demo has no shot of the shower: from the soap's moment, the soap step
+// is finished, the first shower taken and the face half washed.
+Moment showerMoment(const Moment& soap) {
+    std::string script = soap.script;
+    for (int i = 0; i < 70; ++i)
+        script += "move " + std::to_string(384 + i % 2) + " 600\nframes 1\n";
+    script += "expect log: opacity increase....\nup 385 600\nwait 1.6\n";
+    script += "tap 416 130\nwait 1.1\ndown 630 512\n";
+    for (int i = 0; i < 50; ++i)
+        script += "move " + std::to_string(384 + i % 2) + " 600\nframes 1\n";
+    script += "expect audio: effect shower.mp3 loop\nexpect log: intersects....\n";
+    return {"10b_spa_shower", script};
+}
+
 std::vector<Moment> moments() {
     std::vector<Moment> out;
     std::istringstream in(desktop::demoScript());
@@ -60,6 +76,7 @@ std::vector<Moment> moments() {
     while (std::getline(in, line)) {
         if (line.rfind("shot ", 0) == 0) {
             out.push_back({std::filesystem::path(line.substr(5)).stem().string(), sofar});
+            if (out.back().name == "10_spa_soap") out.push_back(showerMoment(out.back()));
             continue;
         }
         if (line.rfind("dump ", 0) == 0) continue;  // would write files
@@ -350,6 +367,7 @@ Figures measure(const Moment& moment) {
     if (!out.reached) return out;
     std::unique_ptr<eng::SdlRenderer> engine(
         eng::SdlRenderer::offscreen(kWidth, kHeight, kDesignWidth, kDesignHeight));
+    if (std::getenv("QUORIMBEL_DRAW_HIDDEN")) engine->setLeavesOutHidden(false);
     Anchor anchor;
     Recorder recorder;
     std::vector<double> update, draw, frame, plain;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/rectangle_quad.h"
@@ -179,6 +180,100 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     if (texture && !texture->surface()) return;
+    if (!software_ || !leaveOutHidden_ || !inFrame_) {
+        drawNow(texture, vertices, indices, blend);
+        return;
+    }
+    Recorded r{texture,
+               recordedVertices_.size(),
+               vertices.size(),
+               recordedIndices_.size(),
+               indices.size(),
+               blend,
+               {}};
+    r.hides = hiddenBy(texture, vertices, indices, blend, {scaleX_, scaleY_, designH_});
+    recordedVertices_.insert(recordedVertices_.end(), vertices.begin(), vertices.end());
+    recordedIndices_.insert(recordedIndices_.end(), indices.begin(), indices.end());
+    recorded_.push_back(r);
+}
+
+// Back to front as recorded; a draw wholly under a later opaque one is left
+// out, and a rectangle copy partly under some is drawn only around them.
+void SdlRenderer::drawRecorded() {
+    hiders_.clear();
+    for (size_t i = 0; i < recorded_.size(); ++i) {
+        if (!recorded_[i].hides.empty()) hiders_.push_back({i, recorded_[i].hides});
+    }
+    const OutputMapping mapping{scaleX_, scaleY_, designH_};
+    size_t firstLater = 0;  // hiders_ from here on come from later draws
+    PixelRect later[8], pieces[8];
+    for (size_t i = 0; i < recorded_.size(); ++i) {
+        while (firstLater < hiders_.size() && hiders_[firstLater].draw <= i)
+            ++firstLater;
+        const Recorded& r = recorded_[i];
+        const std::span<const Vertex> vertices(recordedVertices_.data() + r.firstVertex,
+                                               r.vertexCount);
+        const std::span<const int> indices(recordedIndices_.data() + r.firstIndex, r.indexCount);
+        const PixelRect touched = touchedPixels(vertices, mapping);
+        // The later hiders over it, none inside another (a button on a
+        // panel), at most eight.
+        int over = 0;
+        bool hidden = false, tooMany = false;
+        for (size_t h = firstLater; h < hiders_.size() && !hidden; ++h) {
+            const PixelRect& hider = hiders_[h].rect;
+            if (!hider.overlaps(touched)) continue;
+            hidden = hider.contains(touched);
+            if (std::any_of(later, later + over,
+                            [&](const PixelRect& o) { return o.contains(hider); }))
+                continue;
+            over = int(std::remove_if(later, later + over,
+                                      [&](const PixelRect& o) { return hider.contains(o); }) -
+                       later);
+            if (over == 8) {
+                tooMany = true;
+                continue;
+            }
+            later[over++] = hider;
+        }
+        if (hidden) {
+            ++hidden_.leftOut;
+            continue;
+        }
+        const bool copied =
+            copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+        const int count = over == 0 || tooMany || !copied
+                              ? -1
+                              : visiblePieces(touched, std::span(later, size_t(over)), pieces);
+        if (count < 0) {
+            drawNow(r.texture, vertices, indices, r.blend);
+            continue;
+        }
+        if (count == 0) {
+            ++hidden_.leftOut;
+            continue;
+        }
+        ++hidden_.cut;
+        flush();
+        for (int p = 0; p < count; ++p) {
+            const SDL_Rect clip{pieces[p].x0, pieces[p].y0, pieces[p].x1 - pieces[p].x0,
+                                pieces[p].y1 - pieces[p].y0};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            // Each piece after the first draws what the first prepared.
+            samePictureAgain_ = p > 0;
+            drawNow(r.texture, vertices, indices, r.blend);
+            flush();
+        }
+        samePictureAgain_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    recorded_.clear();
+    recordedVertices_.clear();
+    recordedIndices_.clear();
+    lastHidden_ = std::exchange(hidden_, {});
+}
+
+void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertices,
+                          std::span<const int> indices, BlendMode blend) {
     // Blending a fully opaque picture gives what copying it gives, slower.
     if (blend == BlendMode::Normal && (!texture || texture->opaque()) && allOpaque(vertices))
         blend = BlendMode::None;
@@ -300,7 +395,8 @@ void SdlRenderer::drawTurned(const Texture* texture, const TurnedPicture& pictur
 }
 
 // Where SDL would copy the quad from and to as a rectangle; a stretched one
-// that fits on the output is drawn from a copy at its size, when there is one.
+// that fits on the output, or a tinted one, is drawn from a copy prepared at
+// its size and tint.
 bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vertex> quad,
                                     BlendMode blend) {
     // The corners SDL takes: on screen top-left (least x, least y) and
@@ -325,22 +421,37 @@ bool SdlRenderer::drawStretchedCopy(const Texture& texture, std::span<const Vert
     key.dstW = dst.w;
     key.dstH = dst.h;
     if (key.srcW <= 0 || key.srcH <= 0 || dst.w <= 0 || dst.h <= 0) return false;
-    if (key.srcW == dst.w && key.srcH == dst.h) return false;
+    const Color4B c = quad[0].color;
+    // A tint is multiplied in only where plain blending or copying follows.
+    if (blend == BlendMode::Normal || blend == BlendMode::None) {
+        key.r = c.r, key.g = c.g, key.b = c.b, key.a = c.a;
+    }
+    const bool sameSize = key.srcW == dst.w && key.srcH == dst.h;
+    if (sameSize && !key.tinted()) return false;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH) return false;
+    // SDL cuts a copy at its own size to the output exactly.
+    if (!sameSize && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH))
+        return false;
     if (!stretched_) stretched_ = std::make_unique<StretchedCopies>(renderer_);
     // Whatever was batched goes to SDL first: it may use the scratch texture.
     flush();
     float u = 1, v = 1;
-    SDL_Texture* copy = stretched_->copy(texture, key, frame_, smooth_);
-    if (!copy) copy = stretched_->stretchOnce(texture, key, smooth_, u, v);
+    SDL_Texture* copy = nullptr;
+    if (samePictureAgain_ && lastPrepared_.key == key) {
+        copy = lastPrepared_.texture;
+        u = lastPrepared_.u, v = lastPrepared_.v;
+    } else {
+        copy = stretched_->copy(texture, key, frame_, smooth_);
+        if (!copy) copy = stretched_->stretchOnce(texture, key, smooth_, u, v);
+        lastPrepared_ = {key, copy, u, v};
+    }
     if (!copy) return false;
     batchTextureId_ = ~uint64_t(0);  // no image of the cache: the next draw flushes
     batchDevice_ = copy;
     batchBlend_ = blend;
-    const Color4B c = quad[0].color;
-    const SDL_Color color{c.r, c.g, c.b, c.a};
+    const SDL_Color color =
+        key.tinted() ? SDL_Color{255, 255, 255, 255} : SDL_Color{c.r, c.g, c.b, c.a};
     const float x0 = float(dst.x), y0 = float(dst.y);
     const float x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
     // Top-left, top-right, bottom-right, bottom-left; split along the
@@ -425,6 +536,7 @@ void SdlRenderer::forgetUnusedTextures() {
 }
 
 void SdlRenderer::endFrame() {
+    drawRecorded();
     flush();
     if (surface_) {
         SDL_RenderFlush(renderer_);

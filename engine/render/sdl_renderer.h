@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/occlusion.h"
 #include "engine/render/rectangle_quad.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stretched_copies.h"
@@ -37,9 +38,20 @@ public:
     bool savePng(const std::string& file) const;
     SDL_Surface* surface() const { return surface_; }
     SDL_Renderer* sdl() const { return renderer_; }
+    // On the software renderer, what later draws hide is left out (on by
+    // default; the same picture either way).
+    void setLeavesOutHidden(bool on) { leaveOutHidden_ = on; }
+    // Of the last frame's draws: left out wholly, and drawn only in part.
+    struct HiddenDraws {
+        int leftOut = 0, cut = 0;
+    };
+    HiddenDraws lastHiddenDraws() const { return lastHidden_; }
 
 private:
     SdlRenderer();
+    void drawNow(const Texture* texture, std::span<const Vertex> vertices,
+                 std::span<const int> indices, BlendMode blend);
+    void drawRecorded();
     SDL_Texture* deviceTexture(const Texture* texture);
     bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
     void snapToWholePixels(int firstVertex, const Texture& texture);
@@ -80,6 +92,32 @@ private:
     std::vector<uint64_t> ended_;
     int endings_ = 0;
     bool inFrame_ = false;
+    // The frame's draws, kept until its end to see what later ones hide.
+    struct Recorded {
+        const Texture* texture = nullptr;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        BlendMode blend = BlendMode::Normal;
+        PixelRect hides;
+    };
+    bool leaveOutHidden_ = true;
+    HiddenDraws hidden_, lastHidden_;
+    std::vector<Recorded> recorded_;
+    std::vector<Vertex> recordedVertices_;
+    std::vector<int> recordedIndices_;
+    struct Hider {
+        size_t draw = 0;  // its place among the recorded draws
+        PixelRect rect;
+    };
+    std::vector<Hider> hiders_;
+    // The picture last prepared for a stretched or tinted draw, which a
+    // draw repeated piece by piece uses again.
+    struct Prepared {
+        StretchedCopies::Key key;
+        SDL_Texture* texture = nullptr;
+        float u = 1, v = 1;
+    };
+    Prepared lastPrepared_;
+    bool samePictureAgain_ = false;
 };
 
 }  // namespace eng

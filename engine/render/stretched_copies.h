@@ -1,8 +1,9 @@
 #pragma once
 // On the software renderer SDL stretches a picture as it blends it several
-// times more slowly than it blends one at its own size. A picture drawn at
-// the same stretched size frame after frame is stretched once, into a copy
-// of that size, which is then blended as it is.
+// times more slowly than it blends one at its own size, and it tints or fades
+// one through its slow general blitter. A picture drawn at the same stretched
+// size and tint frame after frame is prepared once, into a copy of that size
+// with the tint in its pixels, which is then blended as it is.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +18,13 @@ class Texture;
 
 class StretchedCopies {
 public:
-    // A part of an image (texels) stretched to a size (pixels).
+    // A part of an image (texels) stretched to a size (pixels), its colour
+    // and alpha multiplied by a tint.
     struct Key {
         uint64_t texture = 0, generation = 0;
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0, dstW = 0, dstH = 0;
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool tinted() const { return (r & g & b & a) != 255; }
         bool operator==(const Key&) const = default;
     };
     static constexpr size_t kBudget = size_t(12) << 20;  // bytes of copies
@@ -35,7 +39,7 @@ public:
     // that changes size every frame is never copied); null until then, or
     // past the budget.
     SDL_Texture* copy(const Texture& texture, const Key& key, uint64_t frame, bool smooth);
-    // For a picture that changes size: stretched anew into the top-left of a
+    // For a picture that changes size or tint: prepared anew into the top-left of a
     // scratch texture, good for one draw (locking it again waits for that
     // draw); `u`, `v` tell how far across it the picture reaches. Null when
     // it is larger than the scratch texture.

@@ -63,6 +63,7 @@ bool Texture::replaceSurface(SDL_Surface* surface) {
     width_ = surface->w;
     height_ = surface->h;
     opaque_ = everyPixelOpaque(surface);
+    opaqueCore_ = eng::opaqueCore(surface, opaque_);
     ++generation_;
     return true;
 }

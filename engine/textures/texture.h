@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/textures/opaque_core.h"
 
 struct SDL_Surface;
 
@@ -30,6 +31,8 @@ public:
     uint64_t id() const { return id_; }
     // No pixel lets anything behind it show through.
     bool opaque() const { return opaque_; }
+    // Texels in which no pixel lets anything show through (maybe empty).
+    const TexelRect& opaqueCore() const { return opaqueCore_; }
     // New pixels in place (takes ownership; converted to RGBA32); bumps the
     // generation. False, keeping the old pixels, when the surface is null.
     bool replaceSurface(SDL_Surface* surface);
@@ -45,6 +48,7 @@ private:
     uint64_t generation_ = 0;
     uint64_t id_ = 0;
     bool opaque_ = false;
+    TexelRect opaqueCore_;
 };
 
 }  // namespace eng
