@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/textures/texture.h"
 
@@ -27,6 +28,7 @@ Texture* makeTexture(int w, int h, const std::vector<Fill>& fills) {
                      SDL_MapRGBA(s->format, f.color.r, f.color.g, f.color.b, f.color.a));
     Texture* t = Texture::createFromSurface(s, "test");
     t->retain();
+    AutoreleasePool::instance().drain();  // ours alone now
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/textures/texture.h"
 
 namespace eng {
@@ -74,6 +75,7 @@ protected:
         SDL_FillRect(s, &core, SDL_MapRGBA(s->format, 1, 2, 3, 255));
         texture_ = Texture::createFromSurface(s, "panel");
         texture_->retain();
+        AutoreleasePool::instance().drain();  // ours alone now
     }
     void TearDown() override { texture_->release(); }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/textures/texture.h"
 
@@ -46,6 +47,7 @@ int largestDifference(SDL_Surface* a, SDL_Surface* b) {
 TEST(TintedCopy, LooksAsSdlsOwnTintingWithinRounding) {
     Texture* picture = Texture::createFromSurface(ramp(), "ramp");
     picture->retain();
+    AutoreleasePool::instance().drain();  // ours alone now
     // Plain SDL: the picture copied with SDL's colour and alpha modulation.
     SDL_Surface* plainTarget =
         SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
