@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/freed_memory.h"
 #include "platform/desktop/headless_main.h"
 #include "platform/desktop/monkey.h"
 #include "platform/desktop/options.h"
@@ -24,6 +25,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::returnFreedImagesToTheSystem();
     const std::string program = "quorimbel";
     const desktop::ParsedOptions parsed =
         desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
