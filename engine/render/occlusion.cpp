@@ -72,6 +72,28 @@ PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
     return r.empty() ? PixelRect{} : r;
 }
 
+Cover hidersOver(const PixelRect& area, std::span<const PixelRect> hiders,
+                 std::span<PixelRect> over) {
+    Cover cover;
+    const auto begin = over.begin();
+    for (const PixelRect& hider : hiders) {
+        if (!hider.overlaps(area)) continue;
+        if (hider.contains(area)) return {true, false, 0};
+        const auto end = begin + cover.count;
+        if (std::any_of(begin, end, [&](const PixelRect& o) { return o.contains(hider); }))
+            continue;
+        cover.count =
+            int(std::remove_if(begin, end, [&](const PixelRect& o) { return hider.contains(o); }) -
+                begin);
+        if (cover.count == int(over.size())) {
+            cover.tooMany = true;
+            continue;
+        }
+        over[size_t(cover.count++)] = hider;
+    }
+    return cover;
+}
+
 int visiblePieces(const PixelRect& area, std::span<const PixelRect> hiders,
                   std::span<PixelRect> pieces) {
     if (pieces.empty()) return area.empty() ? 0 : -1;

@@ -41,8 +41,18 @@ PixelRect touchedPixels(std::span<const Vertex> vertices, const OutputMapping& o
 PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
                    std::span<const int> indices, BlendMode blend, const OutputMapping& out);
 
-// `area` without the `hiders`, as at most `capacity` rectangles written to
-// `pieces`; their number, or -1 when it would take more.
+// Which of `hiders` lie over `area`: `whole` when one covers all of it;
+// else up to `over.size()` of them, none inside another (a button on a
+// panel), `tooMany` when there were more.
+struct Cover {
+    bool whole = false, tooMany = false;
+    int count = 0;
+};
+Cover hidersOver(const PixelRect& area, std::span<const PixelRect> hiders,
+                 std::span<PixelRect> over);
+
+// `area` without the `hiders`, as at most `pieces.size()` rectangles written
+// to `pieces`; their number, or -1 when it would take more.
 int visiblePieces(const PixelRect& area, std::span<const PixelRect> hiders,
                   std::span<PixelRect> pieces);
 

@@ -201,75 +201,66 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 // out, and a rectangle copy partly under some is drawn only around them.
 void SdlRenderer::drawRecorded() {
     hiders_.clear();
+    hiderDraws_.clear();
     for (size_t i = 0; i < recorded_.size(); ++i) {
-        if (!recorded_[i].hides.empty()) hiders_.push_back({i, recorded_[i].hides});
+        if (recorded_[i].hides.empty()) continue;
+        hiders_.push_back(recorded_[i].hides);
+        hiderDraws_.push_back(i);
     }
     const OutputMapping mapping{scaleX_, scaleY_, designH_};
     size_t firstLater = 0;  // hiders_ from here on come from later draws
-    PixelRect later[8], pieces[8];
+    PixelRect over[8], pieces[8];
     for (size_t i = 0; i < recorded_.size(); ++i) {
-        while (firstLater < hiders_.size() && hiders_[firstLater].draw <= i)
+        while (firstLater < hiderDraws_.size() && hiderDraws_[firstLater] <= i)
             ++firstLater;
         const Recorded& r = recorded_[i];
         const std::span<const Vertex> vertices(recordedVertices_.data() + r.firstVertex,
                                                r.vertexCount);
         const std::span<const int> indices(recordedIndices_.data() + r.firstIndex, r.indexCount);
         const PixelRect touched = touchedPixels(vertices, mapping);
-        // The later hiders over it, none inside another (a button on a
-        // panel), at most eight.
-        int over = 0;
-        bool hidden = false, tooMany = false;
-        for (size_t h = firstLater; h < hiders_.size() && !hidden; ++h) {
-            const PixelRect& hider = hiders_[h].rect;
-            if (!hider.overlaps(touched)) continue;
-            hidden = hider.contains(touched);
-            if (std::any_of(later, later + over,
-                            [&](const PixelRect& o) { return o.contains(hider); }))
-                continue;
-            over = int(std::remove_if(later, later + over,
-                                      [&](const PixelRect& o) { return hider.contains(o); }) -
-                       later);
-            if (over == 8) {
-                tooMany = true;
-                continue;
-            }
-            later[over++] = hider;
-        }
-        if (hidden) {
+        const Cover cover =
+            hidersOver(touched, std::span(hiders_).subspan(firstLater), std::span(over));
+        if (cover.whole) {
             ++hidden_.leftOut;
             continue;
         }
         const bool copied =
             copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
-        const int count = over == 0 || tooMany || !copied
-                              ? -1
-                              : visiblePieces(touched, std::span(later, size_t(over)), pieces);
+        const int count =
+            cover.count == 0 || cover.tooMany || !copied
+                ? -1
+                : visiblePieces(touched, std::span(over, size_t(cover.count)), pieces);
         if (count < 0) {
             drawNow(r.texture, vertices, indices, r.blend);
-            continue;
-        }
-        if (count == 0) {
+        } else if (count == 0) {
             ++hidden_.leftOut;
-            continue;
+        } else {
+            ++hidden_.cut;
+            drawPieces(r, std::span(pieces, size_t(count)));
         }
-        ++hidden_.cut;
-        flush();
-        for (int p = 0; p < count; ++p) {
-            const SDL_Rect clip{pieces[p].x0, pieces[p].y0, pieces[p].x1 - pieces[p].x0,
-                                pieces[p].y1 - pieces[p].y0};
-            SDL_RenderSetClipRect(renderer_, &clip);
-            // Each piece after the first draws what the first prepared.
-            samePictureAgain_ = p > 0;
-            drawNow(r.texture, vertices, indices, r.blend);
-            flush();
-        }
-        samePictureAgain_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
     }
     recorded_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
     lastHidden_ = std::exchange(hidden_, {});
+}
+
+// The draw once within each piece, by the output's clip rectangle.
+void SdlRenderer::drawPieces(const Recorded& r, std::span<const PixelRect> pieces) {
+    const std::span<const Vertex> vertices(recordedVertices_.data() + r.firstVertex, r.vertexCount);
+    const std::span<const int> indices(recordedIndices_.data() + r.firstIndex, r.indexCount);
+    flush();
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const SDL_Rect clip{pieces[p].x0, pieces[p].y0, pieces[p].x1 - pieces[p].x0,
+                            pieces[p].y1 - pieces[p].y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        // Each piece after the first draws what the first prepared.
+        samePictureAgain_ = p > 0;
+        drawNow(r.texture, vertices, indices, r.blend);
+        flush();
+    }
+    samePictureAgain_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertices,

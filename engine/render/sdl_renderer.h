@@ -51,7 +51,9 @@ private:
     SdlRenderer();
     void drawNow(const Texture* texture, std::span<const Vertex> vertices,
                  std::span<const int> indices, BlendMode blend);
+    struct Recorded;
     void drawRecorded();
+    void drawPieces(const Recorded& r, std::span<const PixelRect> pieces);
     SDL_Texture* deviceTexture(const Texture* texture);
     bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
     void snapToWholePixels(int firstVertex, const Texture& texture);
@@ -104,11 +106,8 @@ private:
     std::vector<Recorded> recorded_;
     std::vector<Vertex> recordedVertices_;
     std::vector<int> recordedIndices_;
-    struct Hider {
-        size_t draw = 0;  // its place among the recorded draws
-        PixelRect rect;
-    };
-    std::vector<Hider> hiders_;
+    std::vector<PixelRect> hiders_;
+    std::vector<size_t> hiderDraws_;  // the recorded draw each hider is
     // The picture last prepared for a stretched or tinted draw, which a
     // draw repeated piece by piece uses again.
     struct Prepared {

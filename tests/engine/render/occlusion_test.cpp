@@ -65,6 +65,26 @@ TEST(VisiblePieces, SayWhenTheyWouldNotFit) {
     EXPECT_EQ(visiblePieces({0, 0, 45, 30}, hiders, out), -1);
 }
 
+TEST(HidersOver, KeepThoseOverTheAreaButNoneInsideAnother) {
+    const PixelRect area{0, 0, 100, 100};
+    const PixelRect panel{10, 10, 90, 90}, button{20, 20, 40, 40}, beside{200, 0, 300, 100};
+    const PixelRect edge{90, 0, 120, 50};
+    PixelRect over[2];
+    // The button on the panel adds nothing, before or after it.
+    for (const std::vector<PixelRect>& hiders :
+         {std::vector{button, panel, beside, edge}, std::vector{panel, button, edge}}) {
+        const Cover c = hidersOver(area, hiders, over);
+        EXPECT_FALSE(c.whole || c.tooMany);
+        ASSERT_EQ(c.count, 2);
+        EXPECT_EQ(over[0], panel);
+        EXPECT_EQ(over[1], edge);
+    }
+    const std::vector<PixelRect> three{panel, edge, {0, 90, 50, 100}};
+    EXPECT_TRUE(hidersOver(area, three, over).tooMany);
+    const std::vector<PixelRect> all{button, {-1, -1, 101, 101}};
+    EXPECT_TRUE(hidersOver(area, all, over).whole);
+}
+
 class HiddenBy : public ::testing::Test {
 protected:
     void SetUp() override {
