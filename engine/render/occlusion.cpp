@@ -14,6 +14,12 @@ namespace {
 // covers, and smooth sampling blends the texels next to an edge.
 constexpr int kMargin = 2;
 
+// Far off-screen corners (an overlay parked out of reach) stay within int.
+int pixel(float at) {
+    constexpr float kFar = float(1 << 28);
+    return int(std::clamp(at, -kFar, kFar));
+}
+
 }  // namespace
 
 PixelRect touchedPixels(std::span<const Vertex> vertices, const OutputMapping& out) {
@@ -23,10 +29,10 @@ PixelRect touchedPixels(std::span<const Vertex> vertices, const OutputMapping& o
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    return {int(std::floor(x0 * out.scaleX)) - kMargin,
-            int(std::floor((out.designHeight - y1) * out.scaleY)) - kMargin,
-            int(std::ceil(x1 * out.scaleX)) + kMargin,
-            int(std::ceil((out.designHeight - y0) * out.scaleY)) + kMargin};
+    return {pixel(std::floor(x0 * out.scaleX)) - kMargin,
+            pixel(std::floor((out.designHeight - y1) * out.scaleY)) - kMargin,
+            pixel(std::ceil(x1 * out.scaleX)) + kMargin,
+            pixel(std::ceil((out.designHeight - y0) * out.scaleY)) + kMargin};
 }
 
 PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
@@ -67,8 +73,8 @@ PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
     const float left = std::min(ax, bx) * out.scaleX, right = std::max(ax, bx) * out.scaleX;
     const float top = (out.designHeight - std::max(ay, by)) * out.scaleY;
     const float bottom = (out.designHeight - std::min(ay, by)) * out.scaleY;
-    const PixelRect r{int(std::ceil(left)) + kMargin, int(std::ceil(top)) + kMargin,
-                      int(std::floor(right)) - kMargin, int(std::floor(bottom)) - kMargin};
+    const PixelRect r{pixel(std::ceil(left)) + kMargin, pixel(std::ceil(top)) + kMargin,
+                      pixel(std::floor(right)) - kMargin, pixel(std::floor(bottom)) - kMargin};
     return r.empty() ? PixelRect{} : r;
 }
 

@@ -120,6 +120,11 @@ TEST_F(HiddenBy, IsTheOpaqueCoreOnScreenKeptClearOfItsEdges) {
     // y down, pixels 424..504; a texel and two pixels in from each side.
     EXPECT_EQ(hides(100, 500, 200, 120), (PixelRect{123, 427, 277, 501}));
     EXPECT_EQ(hides(100, 500, 200, 120, /*mirrored=*/true), (PixelRect{123, 427, 277, 501}));
+    // Parked far out of reach, where the pixels would not fit an int.
+    EXPECT_TRUE(hides(3e12f, 500, 200, 120).empty());
+    const Color4B white{255, 255, 255, 255};
+    const std::vector<Vertex> far{{{-3e12f, -3e12f}, white}, {{3e12f, 3e12f}, white}};
+    EXPECT_TRUE(touchedPixels(far, {1, 1, 1024}).contains({0, 0, 768, 1024}));
     // Twice the size on an output of half the design's pixels: a texel is
     // a pixel there too.
     EXPECT_EQ(hides(100, 500, 400, 240, false, {255, 255, 255, 255}, BlendMode::Normal,
