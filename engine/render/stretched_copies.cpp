@@ -61,9 +61,10 @@ bool prepare(SDL_Surface* source, const StretchedCopies::Key& key, SDL_Surface* 
 
 size_t StretchedCopies::Hash::operator()(const Key& k) const {
     size_t h = std::hash<uint64_t>()(k.texture * 1000003u + k.generation);
-    for (int v :
-         {k.srcX, k.srcY, k.srcW, k.srcH, k.dstW, k.dstH, k.r << 24 | k.g << 16 | k.b << 8 | k.a})
+    for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.dstW, k.dstH})
         h = h * 31 + std::hash<int>()(v);
+    const uint32_t tint = uint32_t(k.r) << 24 | uint32_t(k.g) << 16 | uint32_t(k.b) << 8 | k.a;
+    h = h * 31 + std::hash<uint32_t>()(tint);
     return h;
 }
 
