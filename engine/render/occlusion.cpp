@@ -78,6 +78,15 @@ PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
     return r.empty() ? PixelRect{} : r;
 }
 
+void keepLargest(std::vector<Hider>& hiders, size_t most) {
+    if (hiders.size() <= most) return;
+    auto larger = [](const Hider& a, const Hider& b) { return a.rect.area() > b.rect.area(); };
+    std::nth_element(hiders.begin(), hiders.begin() + std::ptrdiff_t(most), hiders.end(), larger);
+    hiders.resize(most);
+    std::sort(hiders.begin(), hiders.end(),
+              [](const Hider& a, const Hider& b) { return a.draw < b.draw; });
+}
+
 Cover hidersOver(const PixelRect& area, std::span<const PixelRect> hiders,
                  std::span<PixelRect> over) {
     Cover cover;

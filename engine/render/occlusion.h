@@ -6,7 +6,9 @@
 // rectangle copy is then drawn only where it can show, cut by the output's
 // clip rectangle, which changes no pixel it still draws.
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -22,6 +24,7 @@ struct PixelRect {
     bool overlaps(const PixelRect& r) const {
         return r.x0 < x1 && x0 < r.x1 && r.y0 < y1 && y0 < r.y1;
     }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -40,6 +43,16 @@ PixelRect touchedPixels(std::span<const Vertex> vertices, const OutputMapping& o
 // little inside, clear of rounding and smooth sampling at its edges.
 PixelRect hiddenBy(const Texture* texture, std::span<const Vertex> vertices,
                    std::span<const int> indices, BlendMode blend, const OutputMapping& out);
+
+// A picture that hides, by its place among a frame's draws.
+struct Hider {
+    size_t draw = 0;
+    PixelRect rect;
+};
+
+// Keeps the `most` largest hiders, in their order: a frame of many opaque
+// pictures would otherwise cost more to sort out than it saves.
+void keepLargest(std::vector<Hider>& hiders, size_t most);
 
 // Which of `hiders` lie over `area`: `whole` when one covers all of it;
 // else up to `over.size()` of them, none inside another (a button on a

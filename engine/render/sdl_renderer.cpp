@@ -21,6 +21,8 @@ constexpr int kFloatsPerVertex = 5;
 constexpr int kMaxBatchVertices = 1 << 15;
 // Device copies of images not drawn for this many frames are dropped.
 constexpr uint64_t kForgetAfterFrames = 180;
+// Opaque pictures a frame considers as hiding others, the largest.
+constexpr size_t kMostHiders = 32;
 
 // SDL's software renderer turns two triangles that form an axis-aligned
 // rectangle into a plain blit, reading the image's orientation from the
@@ -200,12 +202,16 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 // Back to front as recorded; a draw wholly under a later opaque one is left
 // out, and a rectangle copy partly under some is drawn only around them.
 void SdlRenderer::drawRecorded() {
+    found_.clear();
+    for (size_t i = 0; i < recorded_.size(); ++i) {
+        if (!recorded_[i].hides.empty()) found_.push_back({i, recorded_[i].hides});
+    }
+    keepLargest(found_, kMostHiders);
     hiders_.clear();
     hiderDraws_.clear();
-    for (size_t i = 0; i < recorded_.size(); ++i) {
-        if (recorded_[i].hides.empty()) continue;
-        hiders_.push_back(recorded_[i].hides);
-        hiderDraws_.push_back(i);
+    for (const Hider& h : found_) {
+        hiders_.push_back(h.rect);
+        hiderDraws_.push_back(h.draw);
     }
     const OutputMapping mapping{scaleX_, scaleY_, designH_};
     size_t firstLater = 0;  // hiders_ from here on come from later draws

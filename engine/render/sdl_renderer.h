@@ -106,6 +106,7 @@ private:
     std::vector<Recorded> recorded_;
     std::vector<Vertex> recordedVertices_;
     std::vector<int> recordedIndices_;
+    std::vector<Hider> found_;
     std::vector<PixelRect> hiders_;
     std::vector<size_t> hiderDraws_;  // the recorded draw each hider is
     // The picture last prepared for a stretched or tinted draw, which a

@@ -85,6 +85,23 @@ TEST(HidersOver, KeepThoseOverTheAreaButNoneInsideAnother) {
     EXPECT_TRUE(hidersOver(area, all, over).whole);
 }
 
+TEST(KeepLargest, KeepsTheLargestHidersInTheirOrder) {
+    std::vector<Hider> hiders;
+    for (size_t i = 0; i < 10; ++i) {
+        const int side = int((i * 7) % 10) + 1;  // 1, 8, 5, 2, 9, 6, 3, 10, 7, 4
+        hiders.push_back({i, {0, 0, side, side}});
+    }
+    keepLargest(hiders, 3);
+    ASSERT_EQ(hiders.size(), 3u);
+    EXPECT_EQ(hiders[0].draw, 1u);  // 8
+    EXPECT_EQ(hiders[1].draw, 4u);  // 9
+    EXPECT_EQ(hiders[2].draw, 7u);  // 10
+    std::vector<Hider> few{{5, {0, 0, 1, 1}}, {2, {0, 0, 3, 3}}};
+    keepLargest(few, 3);
+    EXPECT_EQ(few.size(), 2u);
+    EXPECT_EQ(few[0].draw, 5u);
+}
+
 class HiddenBy : public ::testing::Test {
 protected:
     void SetUp() override {
