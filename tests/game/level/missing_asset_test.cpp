@@ -2,14 +2,13 @@
 // log, and a missing image stands in at its recorded size, so the child can
 // still touch it and play on.
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/textures/asset_manifest.h"
 #include "tests/game/level/level_fixture.h"
+#include "tests/game/support/linked_assets.h"
 
 namespace {
 
@@ -29,37 +28,26 @@ constexpr Damage kDamage[] = {{"Level-1.png", false},
 
 class MissingAssetTest : public LevelFixture {
 protected:
-    MissingAssetTest() {
-        std::string pattern = (fs::temp_directory_path() / "quorimbel-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        assets_ = pattern;
-        const fs::path built = eng::Harness::defaultAssetDir();
-        for (const fs::directory_entry& e : fs::directory_iterator(built)) {
-            const std::string name = e.path().filename().string();
-            const auto damaged = std::find_if(std::begin(kDamage), std::end(kDamage),
-                                              [&](const Damage& d) { return name == d.file; });
-            if (damaged == std::end(kDamage)) {
-                fs::create_symlink(e.path(), assets_ / name);
-            } else if (damaged->garbage) {
-                std::ofstream(assets_ / name) << "not an image";
-            }
-        }
-        options.assetDir = assets_.string();
-    }
-    ~MissingAssetTest() override {
-        std::error_code ignored;
-        if (!assets_.empty()) fs::remove_all(assets_, ignored);
+    MissingAssetTest() { options.assetDir = assets_.path().string(); }
+    // Damaged files are left out, or written over with garbage.
+    static bool damage(const fs::path& built, const fs::path& here) {
+        const std::string name = built.filename().string();
+        const auto damaged = std::find_if(std::begin(kDamage), std::end(kDamage),
+                                          [&](const Damage& d) { return name == d.file; });
+        if (damaged == std::end(kDamage)) return false;
+        if (damaged->garbage) std::ofstream(here) << "not an image";
+        return true;
     }
     size_t linesNaming(const std::string& file) {
         return size_t(std::count_if(
             harness().logs().begin(), harness().logs().end(),
             [&](const std::string& line) { return line.find(file) != std::string::npos; }));
     }
-    fs::path assets_;
+    testing_support::LinkedAssets assets_{damage};
 };
 
 TEST_F(MissingAssetTest, EachFileIsNamedOnceAndTheSpaButtonStillLeadsToTheSpa) {
-    ASSERT_FALSE(assets_.empty());
+    ASSERT_FALSE(assets_.path().empty());
     ASSERT_TRUE(openLevel());
     const std::optional<eng::Size> recorded = eng::recordedImageSize("Level-1.png");
     ASSERT_TRUE(recorded);

@@ -2,14 +2,13 @@
 // the worn image's canvas, the touches that choose more than one thing, and
 // a bubble over an item.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/textures/texture.h"
+#include "tests/game/support/linked_assets.h"
 #include "tests/game/wardrobe/dressup_fixture.h"
 
 namespace {
@@ -22,25 +21,13 @@ class ChoiceTest : public DressupFixture {};
 // stand-in for Top 3 here is another size, which a full image swap would show.
 class TextureSwapTest : public ChoiceTest {
 protected:
-    TextureSwapTest() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "quorimbel-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        assets_ = pattern;
-        const fs::path built = eng::Harness::defaultAssetDir();
-        for (const fs::directory_entry& e : fs::directory_iterator(built)) {
-            const std::string name = e.path().filename().string();
-            if (name == "Top 3_Use.png") continue;
-            fs::create_symlink(e.path(), assets_ / name);
-        }
-        fs::create_symlink(built / "Tail 3_Use.png", assets_ / "Top 3_Use.png");
-        options.assetDir = assets_.string();
+    TextureSwapTest() { options.assetDir = assets_.path().string(); }
+    static bool swap(const std::filesystem::path& built, const std::filesystem::path& here) {
+        if (built.filename() != "Top 3_Use.png") return false;
+        std::filesystem::create_symlink(built.parent_path() / "Tail 3_Use.png", here);
+        return true;
     }
-    ~TextureSwapTest() override {
-        std::error_code ignored;
-        if (!assets_.empty()) std::filesystem::remove_all(assets_, ignored);
-    }
-    std::filesystem::path assets_;
+    testing_support::LinkedAssets assets_{swap};
 };
 
 TEST_F(TextureSwapTest, KeepsTheDisplayedRectangleOfItemOne) {
