@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/testing/harness.h"
-#include "platform/desktop/headless_runner.h"
-#include "platform/desktop/options.h"
-#include "platform/desktop/temporary_folder.h"
-#include "platform/desktop/transcript.h"
+#include "platform/automation/headless_runner.h"
+#include "platform/automation/options.h"
+#include "platform/automation/temporary_folder.h"
+#include "platform/automation/transcript.h"
 
 struct DemoGame {
     explicit DemoGame(const std::string& name)
@@ -16,8 +16,8 @@ struct DemoGame {
           options(demoOptions(store.path())),
           game(options, transcript) {}
 
-    static desktop::Options demoOptions(const std::string& dataDir) {
-        desktop::Options options;
+    static automation::Options demoOptions(const std::string& dataDir) {
+        automation::Options options;
         options.demo = true;
         options.dataDir = dataDir;
         options.assets = eng::Harness::defaultAssetDir();
@@ -27,8 +27,8 @@ struct DemoGame {
 
     // Declared in the order they must end in reverse: the game first, the
     // folder of its saved game last.
-    desktop::TemporaryFolder store;
-    desktop::Options options;
-    desktop::Transcript transcript{nullptr};
-    desktop::HeadlessRunner game;
+    automation::TemporaryFolder store;
+    automation::Options options;
+    automation::Transcript transcript{nullptr};
+    automation::HeadlessRunner game;
 };

@@ -33,11 +33,11 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
 #include "game/app/design_space.h"
+#include "platform/automation/headless_runner.h"
+#include "platform/automation/script_runner.h"
+#include "platform/automation/transcript.h"
 #include "platform/desktop/demo_script.h"
-#include "platform/desktop/headless_runner.h"
-#include "platform/desktop/scene_names.h"
-#include "platform/desktop/script_runner.h"
-#include "platform/desktop/transcript.h"
+#include "platform/sdl_shared/scene_names.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ public:
         resumes.push_back(Clock::now());
         const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         // Named now: a left screen is gone by the end.
-        if (scene != last_) names.push_back({ends.size() - 1, desktop::sceneClassName(scene)});
+        if (scene != last_) names.push_back({ends.size() - 1, sdl_shared::sceneClassName(scene)});
         last_ = scene;
     }
     std::vector<Clock::time_point> ends;
@@ -78,8 +78,8 @@ private:
 void BM_DemoWalk(benchmark::State& state) {
     for (auto _ : state) {
         DemoGame demo("scene-changes");
-        desktop::HeadlessRunner& game = demo.game;
-        desktop::Transcript& transcript = demo.transcript;
+        automation::HeadlessRunner& game = demo.game;
+        automation::Transcript& transcript = demo.transcript;
         std::unique_ptr<eng::SdlRenderer> software(
             eng::SdlRenderer::offscreen(768, 1024, kDesignWidth, kDesignHeight));
         TimedRenderer timed(*software, state.range(0) != 0);
@@ -99,7 +99,7 @@ void BM_DemoWalk(benchmark::State& state) {
             if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0) script += line + "\n";
             p = *end ? end + 1 : end;
         }
-        if (desktop::ScriptRunner(game, transcript, "demo").runText(script) != 0) {
+        if (automation::ScriptRunner(game, transcript, "demo").runText(script) != 0) {
             state.SkipWithError("the demo failed");
             break;
         }

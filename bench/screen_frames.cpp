@@ -38,10 +38,10 @@
 #include "engine/testing/harness.h"
 #include "engine/textures/texture.h"
 #include "game/app/design_space.h"
+#include "platform/automation/headless_runner.h"
+#include "platform/automation/script_runner.h"
+#include "platform/automation/transcript.h"
 #include "platform/desktop/demo_script.h"
-#include "platform/desktop/headless_runner.h"
-#include "platform/desktop/script_runner.h"
-#include "platform/desktop/transcript.h"
 
 namespace {
 
@@ -360,10 +360,10 @@ struct Figures {
 Figures measure(const Moment& moment) {
     Figures out;
     DemoGame demo(moment.name);
-    desktop::HeadlessRunner& game = demo.game;
-    desktop::Transcript& transcript = demo.transcript;
+    automation::HeadlessRunner& game = demo.game;
+    automation::Transcript& transcript = demo.transcript;
     out.reached = game.launch() &&
-                  desktop::ScriptRunner(game, transcript, "demo").runText(moment.script) == 0;
+                  automation::ScriptRunner(game, transcript, "demo").runText(moment.script) == 0;
     if (!out.reached) return out;
     std::unique_ptr<eng::SdlRenderer> engine(
         eng::SdlRenderer::offscreen(kWidth, kHeight, kDesignWidth, kDesignHeight));

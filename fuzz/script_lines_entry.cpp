@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_entries.h"
-#include "platform/desktop/script_command.h"
+#include "platform/automation/script_command.h"
 
 namespace fuzzing {
 
@@ -9,7 +9,7 @@ int scriptLines(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        desktop::parseScriptLine(text.substr(0, end));
+        automation::parseScriptLine(text.substr(0, end));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }

@@ -8,14 +8,20 @@
 #include <sstream>
 
 #include "engine/director/scene_image_recorder.h"
+#include "platform/automation/headless_runner.h"
+#include "platform/automation/options.h"
+#include "platform/automation/script_runner.h"
+#include "platform/automation/temporary_folder.h"
+#include "platform/automation/transcript.h"
 #include "platform/desktop/demo_script.h"
-#include "platform/desktop/headless_runner.h"
-#include "platform/desktop/options.h"
-#include "platform/desktop/script_runner.h"
-#include "platform/desktop/temporary_folder.h"
-#include "platform/desktop/transcript.h"
 
 namespace desktop {
+
+using automation::HeadlessRunner;
+using automation::Options;
+using automation::ScriptRunner;
+using automation::TemporaryFolder;
+using automation::Transcript;
 
 namespace {
 

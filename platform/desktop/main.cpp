@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/monkey.h"
+#include "platform/automation/options.h"
 #include "platform/desktop/freed_memory.h"
 #include "platform/desktop/headless_main.h"
-#include "platform/desktop/monkey.h"
-#include "platform/desktop/options.h"
 #include "platform/desktop/particle_preview_main.h"
 #include "platform/desktop/window_loop.h"
 
@@ -27,20 +27,20 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     desktop::returnFreedImagesToTheSystem();
     const std::string program = "quorimbel";
-    const desktop::ParsedOptions parsed =
-        desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const automation::ParsedOptions parsed =
+        automation::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), parsed.error.c_str(),
-                     desktop::usageText(program).c_str());
+                     automation::usageText(program).c_str());
         return 2;
     }
-    const desktop::Options& options = parsed.options;
+    const automation::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(desktop::usageText(program).c_str(), stdout);
+        std::fputs(automation::usageText(program).c_str(), stdout);
         return 0;
     }
     if (!options.previewParticle.empty()) return desktop::runParticlePreview(options);
-    if (options.monkey) return desktop::runMonkey(options);
+    if (options.monkey) return automation::runMonkey(options);
 
     if (!options.wantsHeadless()) {
         if (!hasDisplay()) {

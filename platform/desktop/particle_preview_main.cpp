@@ -4,10 +4,12 @@
 
 #include "engine/director/director.h"
 #include "engine/testing/particle_preview.h"
-#include "platform/desktop/game_start.h"
-#include "platform/desktop/options.h"
+#include "platform/automation/game_start.h"
+#include "platform/automation/options.h"
 
 namespace desktop {
+
+using automation::Options;
 
 int runParticlePreview(const Options& options) {
     configureEngine(options);

@@ -3,14 +3,14 @@
 // arrive from another thread a second after the video, and host calls in
 // the log.
 
-#include "platform/desktop/desktop_host.h"
-#include "platform/desktop/reward_delivery.h"
+#include "platform/automation/stand_in_host.h"
+#include "platform/desktop/realtime_rewards.h"
 
 struct SDL_Window;
 
 namespace desktop {
 
-class WindowDialogs : public HostSurroundings {
+class WindowDialogs : public automation::HostSurroundings {
 public:
     explicit WindowDialogs(SDL_Window* window) : window_(window) {}
 

@@ -15,14 +15,24 @@
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
 #include "game/app/design_space.h"
-#include "platform/desktop/banner_renderer.h"
-#include "platform/desktop/desktop_host.h"
-#include "platform/desktop/game_start.h"
-#include "platform/desktop/options.h"
-#include "platform/desktop/sdl_input.h"
+#include "platform/automation/game_start.h"
+#include "platform/automation/options.h"
+#include "platform/automation/stand_in_host.h"
 #include "platform/desktop/window_dialogs.h"
+#include "platform/sdl_shared/banner_renderer.h"
+#include "platform/sdl_shared/sdl_input.h"
 
 namespace desktop {
+
+using automation::configureEngine;
+using automation::createGame;
+using automation::HostConfig;
+using automation::launchGame;
+using automation::Options;
+using automation::PixelSize;
+using automation::StandInHost;
+using sdl_shared::BannerRenderer;
+using sdl_shared::SdlInput;
 
 namespace {
 
@@ -196,7 +206,7 @@ std::optional<int> runWindowed(const Options& options) {
     BannerRenderer banner(*renderer, options.bannerScale);
     {
         WindowDialogs dialogs(window);
-        DesktopHost desktopHost(hostConfig(options), dialogs);
+        StandInHost desktopHost(hostConfig(options), dialogs);
         host::setCurrentHost(&desktopHost);
         eng::Director::getInstance()->setRenderer(&banner);
         launchGame(app, eng::Size(float(size.width), float(size.height)));

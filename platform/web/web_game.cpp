@@ -9,7 +9,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
-#include "platform/desktop/scene_names.h"
+#include "platform/sdl_shared/scene_names.h"
 #include "platform/web/page_bridge.h"
 
 namespace web {
@@ -93,7 +93,7 @@ void WebGame::setHidden(bool hidden) {
 
 void WebGame::reportScene() {
     const std::string name =
-        desktop::sceneClassName(eng::Director::getInstance()->getRunningScene());
+        sdl_shared::sceneClassName(eng::Director::getInstance()->getRunningScene());
     if (name == scene_) return;
     scene_ = name;
     eng::logTagged(eng::LogLevel::Info, kTag, "Scene: %s", name.c_str());

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/banner_renderer.h"
-#include "platform/desktop/sdl_input.h"
+#include "platform/sdl_shared/banner_renderer.h"
+#include "platform/sdl_shared/sdl_input.h"
 #include "platform/web/web_host.h"
 
 namespace eng {
@@ -33,10 +33,10 @@ private:
 
     SDL_Window* window_;
     std::unique_ptr<eng::SdlRenderer> renderer_;
-    desktop::BannerRenderer banner_;
+    sdl_shared::BannerRenderer banner_;
     eng::Application* app_;
     WebHost host_;
-    desktop::SdlInput input_{window_};
+    sdl_shared::SdlInput input_{window_};
     double last_ = 0;
     bool hidden_ = false;
     bool firstFrame_ = true;

@@ -8,15 +8,15 @@
 #include "engine/director/director.h"
 #include "game/app/reward_callback.h"
 #include "game/app/shared_state.h"
-#include "platform/desktop/host_methods.h"
+#include "platform/sdl_shared/host_methods.h"
 #include "platform/web/page_bridge.h"
 
 namespace web {
 
 namespace {
 
-const desktop::HostMethod& methodOf(const host::MethodInfo& info) {
-    return *static_cast<const desktop::HostMethod*>(info.methodId);
+const sdl_shared::HostMethod& methodOf(const host::MethodInfo& info) {
+    return *static_cast<const sdl_shared::HostMethod*>(info.methodId);
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ bool WebHost::getStaticMethodInfo(host::MethodInfo& info, const char* classPath,
                                   const char* methodName, const char* signature) {
     if (!classPath || !methodName || !signature) return false;
     if (std::string_view(classPath) != AppActivityClassName) return false;
-    const desktop::HostMethod* method = desktop::findHostMethod(methodName);
+    const sdl_shared::HostMethod* method = sdl_shared::findHostMethod(methodName);
     if (!method || method->signature != signature) return false;
     info.classRef = &classToken_;
-    info.methodId = const_cast<desktop::HostMethod*>(method);
+    info.methodId = const_cast<sdl_shared::HostMethod*>(method);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The strip that stands in for the phone's banner, drawn over the bottom of
 // each frame in the space the screens leave free.
 
-#include "platform/desktop/banner_renderer.h"
+#include "platform/sdl_shared/banner_renderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using desktop::BannerRenderer;
 using eng::Color4B;
+using sdl_shared::BannerRenderer;
 
 constexpr Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255};
 constexpr Color4B kStrip{236, 236, 240, 255}, kEdge{150, 150, 160, 255};

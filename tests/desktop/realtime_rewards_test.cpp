@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/key_value_store.h"
 #include "game/app/shared_state.h"
-#include "platform/desktop/reward_delivery.h"
+#include "platform/desktop/realtime_rewards.h"
 #include "tests/engine/support/harness_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The window's input as the game hears it: mouse and fingers as touches in
 // design space, Escape and the platform's back key as the back key.
 
-#include "platform/desktop/sdl_input.h"
+#include "platform/sdl_shared/sdl_input.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window_ = SDL_CreateWindow("input", 0, 0, 384, 512, 0);
         ASSERT_NE(window_, nullptr) << SDL_GetError();
-        input_ = std::make_unique<desktop::SdlInput>(window_);
+        input_ = std::make_unique<sdl_shared::SdlInput>(window_);
 
         options.frameSize = eng::Size(384, 512);
         harness();
@@ -121,7 +121,7 @@ protected:
     bool handle(const SDL_Event& e) { return input_->handle(e, dispatcher()); }
 
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<desktop::SdlInput> input_;
+    std::unique_ptr<sdl_shared::SdlInput> input_;
     HearingLayer* layer_ = nullptr;
     Heard heard_;
 };

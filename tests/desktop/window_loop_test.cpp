@@ -18,7 +18,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/key_value_store.h"
-#include "platform/desktop/options.h"
+#include "platform/automation/options.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ protected:
     }
 
     std::string dataDir_;
-    desktop::Options options_;
+    automation::Options options_;
     LogWatch log_;
 };
 
@@ -138,7 +138,7 @@ TEST_F(WindowLoopTest, PlaysUntilTheWindowClosesPausingWhileMinimisedAndFollowin
 TEST(WindowLoop, LeavesItToTheCallerWhenNoDisplayAnswers) {
     const std::string display = getenv("DISPLAY");
     setenv("DISPLAY", ":4095", 1);  // nothing listens there
-    const std::optional<int> code = desktop::runWindowed(desktop::Options{});
+    const std::optional<int> code = desktop::runWindowed(automation::Options{});
     setenv("DISPLAY", display.c_str(), 1);
     EXPECT_EQ(code, std::nullopt);
 }

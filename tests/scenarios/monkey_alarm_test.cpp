@@ -1,6 +1,6 @@
 // A monkey run that hangs or dies still names its seed.
 
-#include "platform/desktop/monkey_alarm.h"
+#include "platform/automation/monkey_alarm.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(MonkeyAlarmDeathTest, AHungRunEndsNamingItsSeedAndWhereItStopped) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            desktop::MonkeyWatchdog watchdog("monkey: FAILED with seed 7", 0.2);
+            automation::MonkeyWatchdog watchdog("monkey: FAILED with seed 7", 0.2);
             watchdog.beat("level_screen at simulated minute 3.00");
             std::this_thread::sleep_for(std::chrono::seconds(5));
         },
@@ -26,14 +26,14 @@ TEST(MonkeyAlarmDeathTest, ARunKilledByASignalNamesItsSeed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            desktop::setDyingNote("monkey: FAILED with seed 9 (the process died)\n");
+            automation::setDyingNote("monkey: FAILED with seed 9 (the process died)\n");
             std::raise(SIGSEGV);
         },
         "FAILED with seed 9");
 }
 
 TEST(MonkeyAlarmTest, BeatsKeepARunAlive) {
-    desktop::MonkeyWatchdog watchdog("monkey: FAILED with seed 1", 1.0);
+    automation::MonkeyWatchdog watchdog("monkey: FAILED with seed 1", 1.0);
     for (int i = 0; i < 25; ++i) {
         watchdog.beat("HelloWorld");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/options.h"
+#include "platform/automation/options.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ std::string caseName(const std::vector<std::string>& words) {
     return name;
 }
 
-using desktop::Options;
-using desktop::parseOptions;
-using desktop::RewardMode;
+using automation::Options;
+using automation::parseOptions;
+using automation::RewardMode;
 
 Options parsedOk(const std::vector<std::string>& args) {
-    const desktop::ParsedOptions p = parseOptions(args);
+    const automation::ParsedOptions p = parseOptions(args);
     EXPECT_EQ(p.error, "");
     return p.options;
 }
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadLine>& info) { return caseName(info.param.args); });
 
 TEST(Options, UsageNamesEveryOptionAndCommand) {
-    const std::string usage = desktop::usageText("quorimbel");
+    const std::string usage = automation::usageText("quorimbel");
     for (const char* word : {"--headless",
                              "--script",
                              "--demo",

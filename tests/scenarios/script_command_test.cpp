@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/script_command.h"
+#include "platform/automation/script_command.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ std::string caseName(const std::string& line, size_t index) {
     return std::to_string(index) + "_" + name;
 }
 
-using desktop::parseScriptLine;
-using desktop::ScriptOp;
+using automation::parseScriptLine;
+using automation::ScriptOp;
 
 struct GoodLine {
     std::string line;
@@ -40,7 +40,7 @@ class GoodScriptLines : public testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodScriptLines, ParseIntoTheirCommand) {
     const GoodLine& c = GetParam();
-    const desktop::ParsedScriptLine p = parseScriptLine(c.line);
+    const automation::ParsedScriptLine p = parseScriptLine(c.line);
     ASSERT_EQ(p.error, "");
     ASSERT_TRUE(p.command);
     EXPECT_EQ(p.command->op, c.op);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Script, BlankAndCommentLinesAreNoCommand) {
     for (const char* line : {"", "   ", "# a comment", "\t# indented\r"}) {
-        const desktop::ParsedScriptLine p = parseScriptLine(line);
+        const automation::ParsedScriptLine p = parseScriptLine(line);
         EXPECT_EQ(p.error, "") << line;
         EXPECT_FALSE(p.command) << line;
     }
@@ -94,7 +94,7 @@ void PrintTo(const BadScriptLine& c, std::ostream* os) {
 class BadScriptLines : public testing::TestWithParam<BadScriptLine> {};
 
 TEST_P(BadScriptLines, SayWhatIsWrong) {
-    const desktop::ParsedScriptLine p = parseScriptLine(GetParam().line);
+    const automation::ParsedScriptLine p = parseScriptLine(GetParam().line);
     EXPECT_FALSE(p.command);
     EXPECT_EQ(p.error, GetParam().error);
 }

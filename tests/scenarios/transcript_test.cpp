@@ -1,11 +1,11 @@
-#include "platform/desktop/transcript.h"
+#include "platform/automation/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-namespace desktop {
+namespace automation {
 namespace {
 
 std::string written(std::FILE* file) {
@@ -42,4 +42,4 @@ TEST(Transcript, KeepsTheNewestLinesUnderTheirFirstNumbersAndWritesThemAll) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace automation
