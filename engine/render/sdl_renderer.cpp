@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -120,7 +121,8 @@ SdlRenderer::SdlRenderer()
           }
           // Between frames (a screenshot renderer may draw once an hour) at
           // once; during one, after it, as a batch may still use the copy.
-          if (!inFrame_) dropEndedTextures();
+          // SDL's textures are the drawing thread's alone.
+          if (std::this_thread::get_id() == drawingThread_ && !inFrame_) dropEndedTextures();
       })) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -133,6 +135,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {
+    assert(std::this_thread::get_id() == drawingThread_);
     ++frame_;
     inFrame_ = true;
     int w = 0, h = 0;
@@ -269,6 +272,35 @@ void SdlRenderer::drawPieces(const Recorded& r, std::span<const PixelRect> piece
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// What only the software rasteriser needs. True when the draw is done (or
+// nothing of it shows); otherwise `vertices` and `indices` may now name
+// `clipped` or the splitter's triangles, which are what to batch.
+bool SdlRenderer::drawnInSoftware(const Texture& texture, bool copied, BlendMode blend,
+                                  std::span<const Vertex>& vertices, std::span<const int>& indices,
+                                  Vertex (&clipped)[4]) {
+    // SDL turns a whole picture far faster than it rasterises its triangles.
+    TurnedPicture turned;
+    if (!copied && indices.size() == 6 &&
+        turnedPicture(vertices, scaleX_, scaleY_, designH_, texture.pixelsWide(),
+                      texture.pixelsHigh(), turned)) {
+        drawTurned(&texture, turned, vertices[0].color, blend);
+        return true;
+    }
+    if (copied && vertices.size() == 4) {
+        if (needsClipping(vertices, texture)) {
+            std::copy(vertices.begin(), vertices.end(), clipped);
+            if (!clipRectangle(clipped, Rect(0, 0, designW_, designH_))) return true;
+            vertices = clipped;
+        }
+        return drawStretchedCopy(texture, vertices, blend);
+    }
+    if (!copied && splitter_.split(vertices, indices, scaleX_, scaleY_, texture.pixelsHigh())) {
+        vertices = splitter_.vertices();
+        indices = splitter_.indices();
+    }
+    return false;
+}
+
 void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertices,
                           std::span<const int> indices, BlendMode blend) {
     // Blending a fully opaque picture gives what copying it gives, slower.
@@ -276,29 +308,10 @@ void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertic
         blend = BlendMode::None;
     // A quad SDL copies as a rectangle is never rasterised, however large.
     const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
-    // SDL turns a whole picture far faster than it rasterises its triangles.
-    TurnedPicture turned;
-    if (texture && software_ && !copied && indices.size() == 6 &&
-        turnedPicture(vertices, scaleX_, scaleY_, designH_, texture->pixelsWide(),
-                      texture->pixelsHigh(), turned)) {
-        drawTurned(texture, turned, vertices[0].color, blend);
-        return;
-    }
     Vertex clipped[4];
-    if (texture && software_ && copied && vertices.size() == 4 &&
-        needsClipping(vertices, *texture)) {
-        std::copy(vertices.begin(), vertices.end(), clipped);
-        if (!clipRectangle(clipped, Rect(0, 0, designW_, designH_))) return;
-        vertices = clipped;
-    }
-    if (texture && software_ && copied && vertices.size() == 4 &&
-        drawStretchedCopy(*texture, vertices, blend))
+    if (texture && software_ &&
+        drawnInSoftware(*texture, copied, blend, vertices, indices, clipped))
         return;
-    if (texture && software_ && !copied &&
-        splitter_.split(vertices, indices, scaleX_, scaleY_, texture->pixelsHigh())) {
-        vertices = splitter_.vertices();
-        indices = splitter_.indices();
-    }
     const uint64_t textureId = texture ? texture->id() : 0;
     if (textureId != batchTextureId_ || blend != batchBlend_ ||
         batchVertices_ + int(vertices.size()) > kMaxBatchVertices) {

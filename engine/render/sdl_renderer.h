@@ -2,6 +2,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -46,11 +47,16 @@ public:
         int leftOut = 0, cut = 0;
     };
     HiddenDraws lastHiddenDraws() const { return lastHidden_; }
+    // Device copies of images kept for later frames.
+    size_t keptTextureCount() const { return textures_.size(); }
 
 private:
     SdlRenderer();
     void drawNow(const Texture* texture, std::span<const Vertex> vertices,
                  std::span<const int> indices, BlendMode blend);
+    bool drawnInSoftware(const Texture& texture, bool copied, BlendMode blend,
+                         std::span<const Vertex>& vertices, std::span<const int>& indices,
+                         Vertex (&clipped)[4]);
     struct Recorded;
     void drawRecorded();
     void drawPieces(const Recorded& r, std::span<const PixelRect> pieces);
@@ -93,6 +99,9 @@ private:
     std::mutex endedMutex_;
     std::vector<uint64_t> ended_;
     int endings_ = 0;
+    // Read and written only on the drawing thread (the one that made this
+    // renderer): an image ending on another thread waits for the frame's end.
+    std::thread::id drawingThread_ = std::this_thread::get_id();
     bool inFrame_ = false;
     // The frame's draws, kept until its end to see what later ones hide.
     struct Recorded {
