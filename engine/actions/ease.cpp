@@ -17,6 +17,32 @@ Ease* wrap(ActionInterval* action) {
 }
 }  // namespace
 
+bool EasedAction::drive(ActionInterval* action) {
+    if (!action) return false;
+    action->retain();
+    inner_ = action;
+    driven_ = action;
+    return true;
+}
+
+EasedAction::~EasedAction() {
+    if (inner_) inner_->release();
+}
+
+void EasedAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void EasedAction::update(float t) {
+    inner_->update(curve(t));
+}
+
+void EasedAction::stop() {
+    inner_->stop();
+    ActionInterval::stop();
+}
+
 float EaseBackInOut::ease(float t) {
     // The in-out curve uses a larger overshoot so each half pulls back ~10%.
     const float s = kOvershoot * 1.525f;
@@ -28,33 +54,11 @@ float EaseBackInOut::ease(float t) {
 
 EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
     auto* ease = wrap<EaseBackInOut>(action);
-    if (!ease) return nullptr;
-    action->retain();
-    ease->inner_ = action;
-    ease->driven_ = action;
-    return ease;
-}
-
-EaseBackInOut::~EaseBackInOut() {
-    if (inner_) inner_->release();
-}
-
-void EaseBackInOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void EaseBackInOut::update(float t) {
-    inner_->update(ease(t));
-}
-
-void EaseBackInOut::stop() {
-    inner_->stop();
-    ActionInterval::stop();
+    return ease && ease->drive(action) ? ease : nullptr;
 }
 
 Action* EaseBackInOut::clone() const {
-    return EaseBackInOut::create(static_cast<ActionInterval*>(inner_->clone()));
+    return EaseBackInOut::create(static_cast<ActionInterval*>(inner()->clone()));
 }
 
 float EaseBackOut::ease(float t) {
@@ -64,33 +68,11 @@ float EaseBackOut::ease(float t) {
 
 EaseBackOut* EaseBackOut::create(ActionInterval* action) {
     auto* ease = wrap<EaseBackOut>(action);
-    if (!ease) return nullptr;
-    action->retain();
-    ease->inner_ = action;
-    ease->driven_ = action;
-    return ease;
-}
-
-EaseBackOut::~EaseBackOut() {
-    if (inner_) inner_->release();
-}
-
-void EaseBackOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void EaseBackOut::update(float t) {
-    inner_->update(ease(t));
-}
-
-void EaseBackOut::stop() {
-    inner_->stop();
-    ActionInterval::stop();
+    return ease && ease->drive(action) ? ease : nullptr;
 }
 
 Action* EaseBackOut::clone() const {
-    return EaseBackOut::create(static_cast<ActionInterval*>(inner_->clone()));
+    return EaseBackOut::create(static_cast<ActionInterval*>(inner()->clone()));
 }
 
 }  // namespace eng
