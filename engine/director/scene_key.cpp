@@ -1,11 +1,6 @@
 #include "engine/director/scene_key.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
+#include "engine/scene/cpp_class_name.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -13,12 +8,7 @@ namespace eng {
 std::string sceneKey(const Scene* scene) {
     if (!scene) return {};
     const auto& children = scene->getChildren();
-    const Node& node = children.empty() ? static_cast<const Node&>(*scene) : *children.front();
-    const char* raw = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(raw, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(raw);
+    return cppClassName(children.empty() ? static_cast<const Node&>(*scene) : *children.front());
 }
 
 }  // namespace eng

@@ -1,12 +1,8 @@
 #include "platform/sdl_shared/scene_names.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <typeinfo>
 
+#include "engine/scene/cpp_class_name.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
@@ -17,14 +13,6 @@
 namespace sdl_shared {
 
 namespace {
-
-std::string demangledName(const eng::Node& node) {
-    const char* raw = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(raw, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(raw);
-}
 
 // typeName() of the engine class the node derives from most closely: what the
 // node answers when its own class does not override it.
@@ -44,7 +32,7 @@ const char* inheritedTypeName(const eng::Node* node) {
 
 std::string className(const eng::Node* node) {
     if (!node) return {};
-    const std::string full = demangledName(*node);
+    const std::string full = eng::cppClassName(*node);
     const char* own = node->typeName();
     // Engine classes, and game classes that name themselves.
     if (full.rfind("eng::", 0) == 0 || std::strcmp(own, inheritedTypeName(node)) != 0) return own;

@@ -1,0 +1,21 @@
+#include "engine/scene/cpp_class_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/scene/node.h"
+
+namespace eng {
+
+std::string cppClassName(const Node& node) {
+    const char* raw = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(raw, nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(raw);
+}
+
+}  // namespace eng
