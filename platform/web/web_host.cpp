@@ -26,7 +26,14 @@ bool WebHost::getStaticMethodInfo(host::MethodInfo& info, const char* classPath,
     if (!classPath || !methodName || !signature) return false;
     if (std::string_view(classPath) != AppActivityClassName) return false;
     const sdl_shared::HostMethod* method = sdl_shared::findHostMethod(methodName);
-    if (!method || method->signature != signature) return false;
+    if (!method || method->signature != signature) {
+        // Once: the game asks again on every tap of the button behind it.
+        if (unknown_.insert(std::string(methodName) + signature).second) {
+            eng::logTagged(eng::LogLevel::Warning, "web", "host: no method %s%s", methodName,
+                           signature);
+        }
+        return false;
+    }
     info.classRef = &classToken_;
     info.methodId = const_cast<sdl_shared::HostMethod*>(method);
     return true;

@@ -5,6 +5,9 @@
 // A watched video reports its reward from a browser timer on the main
 // thread (there are no threads here).
 
+#include <set>
+#include <string>
+
 #include "platform/host.h"
 
 namespace web {
@@ -18,8 +21,8 @@ public:
     void deleteLocalRef(void* /*classRef*/) override {}
 
 private:
-    int classToken_ = 0;  // its address stands for the class reference
-    bool scaleReported_ = false;
+    int classToken_ = 0;             // its address stands for the class reference
+    std::set<std::string> unknown_;  // already logged
 };
 
 }  // namespace web
