@@ -11,6 +11,8 @@
 #include "game/app/design_space.h"
 #include "game/app/reward_callback.h"
 #include "platform/automation/game_start.h"
+#include "platform/automation/host_stage.h"
+#include "platform/automation/page_turn.h"
 #include "platform/automation/scene_dump.h"
 #include "platform/automation/transcript.h"
 #include "platform/sdl_shared/banner_renderer.h"
@@ -86,6 +88,7 @@ void HeadlessRunner::frame() {
     transcript_.setClock(time());
     eng::Director::getInstance()->mainLoop(kFrameSeconds);
     noteSceneChange();
+    pageTurn(frames_);
 }
 
 void HeadlessRunner::frames(long n) {
@@ -187,6 +190,7 @@ bool HeadlessRunner::ended() const {
 
 void HeadlessRunner::hostCalled(const std::string& javaName) {
     transcript_.add("host", javaName);
+    if (HostStage* stage = hostStage()) stage->show(javaName);
 }
 
 void HeadlessRunner::onAudioEvent(const std::string& event) {

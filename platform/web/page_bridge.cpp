@@ -23,6 +23,10 @@ EM_JS(void, web_page_call, (const char* method, const char* argument), {
     }
     page[name](argument ? UTF8ToString(argument) : "");
 });
+EM_JS(char*, web_monkey_words, (), {
+    var words = (window.quorimbelPage && window.quorimbelPage.monkeyWords()) || "";
+    return stringToNewUTF8(words);
+});
 // clang-format on
 
 namespace web {
@@ -35,6 +39,13 @@ std::string pageLanguage() {
     char* name = web_language();
     std::string result = name ? name : "";
     std::free(name);
+    return result;
+}
+
+std::string pageMonkeyWords() {
+    char* words = web_monkey_words();
+    std::string result = words ? words : "";
+    std::free(words);
     return result;
 }
 

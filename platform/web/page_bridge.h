@@ -18,6 +18,10 @@ void pageShowInterstitial();
 // "rateUs", "shareApp" or "moreGames": the parental gate first.
 void pageLeaveGame(const char* where);
 
+// The monkey's command line when the page was opened with ?monkey=SEED
+// (and &minutes=M); "" otherwise.
+std::string pageMonkeyWords();
+
 // Copies the saved games to the browser's persistent storage (page/pre.js).
 void pageSaveStore();
 

@@ -23,6 +23,7 @@
 #include "platform/app_start.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_game.h"
+#include "platform/web/web_monkey.h"
 
 namespace {
 
@@ -59,6 +60,19 @@ void reportRenderer(SDL_Window* window) {
     }
 }
 
+// The canvas as a window, at its size on the page.
+SDL_Window* canvasWindow() {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    if (width < 1 || height < 1) {
+        width = kDesignWidth / 2;
+        height = kDesignHeight / 2;
+    }
+    return SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            int(width), int(height),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* game) {
     static_cast<web::WebGame*>(game)->setHidden(event->hidden);
     return EM_FALSE;
@@ -78,6 +92,8 @@ int main() {
         eng::logTagged(eng::LogLevel::Error, kTag, "The game cannot start: %s", SDL_GetError());
         return 1;
     }
+    const std::string monkey = web::pageMonkeyWords();
+    if (!monkey.empty()) return web::playMonkey(monkey, canvasWindow());
     configureEngine();
     installSound();
     quorimbel_native_start(nullptr);
@@ -88,15 +104,9 @@ int main() {
     }
     app->initGLContextAttrs();
 
-    double width = 0, height = 0;
-    emscripten_get_element_css_size(kCanvas, &width, &height);
-    if (width < 1 || height < 1) {
-        width = kDesignWidth / 2;
-        height = kDesignHeight / 2;
-    }
-    SDL_Window* window =
-        SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(width),
-                         int(height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = canvasWindow();
+    int width = 0, height = 0;
+    if (window) SDL_GetWindowSize(window, &width, &height);
     std::unique_ptr<eng::SdlRenderer> renderer(
         window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
     if (!renderer) {

@@ -7,6 +7,7 @@ const { spawn, execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const { monkeyCheck } = require("./checks/monkey");
 
 const root = path.resolve(__dirname, "../..");
 const webOut = path.resolve(root, process.env.WEB_OUT || "out/web");
@@ -201,6 +202,8 @@ async function main() {
       await toMainMenu(page);
       await shot(page, "02_main_menu");
     });
+
+    await monkeyCheck({ browser, url, nativeBuild, check, assert, report });
 
     await check("the back key shows the exit dialog", async () => {
       const from = page.lines.length;

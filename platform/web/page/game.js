@@ -4,6 +4,7 @@
 (function () {
   var canvas = document.getElementById("canvas");
   var params = new URLSearchParams(location.search);
+  var monkey = params.has("monkey");
   var $ = function (id) { return document.getElementById(id); };
   var DESIGN_ASPECT = 768 / 1024;
 
@@ -50,6 +51,18 @@
       if (frames.length < 20000) frames.push(ms);
     },
     gameEnded: function () { show("goodbye"); },
+    // ?monkey=SEED&minutes=M: the monkey's command line (checked by the game).
+    monkeyWords: function () {
+      if (!monkey) return "";
+      var words = "--monkey " + params.get("monkey");
+      if (params.has("minutes")) words += " --minutes " + params.get("minutes");
+      return words.replace(/[^-\w. ]/g, "");
+    },
+    monkeyEnded: function (code) {
+      page.monkeyCode = code;
+      clearInterval(hand);
+      say("The monkey has finished (" + code + ")");
+    },
     showExitDialog: function () { show("exit-dialog"); },
     playRewardedVideo: playVideo,
     showInterstitial: function () { say("An advertisement would show here"); },
@@ -81,7 +94,8 @@
       clearInterval(videoTimer);
       hide("video");
       say("The video has ended");
-      Module._web_reward_earned();
+      // The monkey's rewards come on its own clock, as natively.
+      if (!monkey) Module._web_reward_earned();
     }, 1000);
   }
   $("video-skip").onclick = function () {
@@ -154,6 +168,16 @@
     console.error("[page] " + text);
     notice(text);
   }
+
+  // While the monkey plays, a hand of its own answers the overlays as a
+  // child would: stays in the game, taps the grown-up check anywhere.
+  var hand = monkey ? setInterval(function () {
+    if (!$("exit-dialog").hidden) $("exit-stay").click();
+    if (!$("outside").hidden) $("outside-close").click();
+    if (!$("message").hidden) $("message-ok").click();
+    var numbers = $("gate").hidden ? [] : $("gate-numbers").querySelectorAll("button:not([disabled])");
+    if (numbers.length) numbers[Math.floor(Math.random() * numbers.length)].click();
+  }, 200) : 0;
 
   // The game's data, downloaded here for the loading bar; a missing or
   // broken download still starts the game, without the files.
