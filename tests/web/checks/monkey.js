@@ -55,7 +55,7 @@ async function compareSeed({ browser, url, nativeBuild, seed, minutes, patienceM
 
 // The check browser_test.js runs.
 async function monkeyCheck({ browser, url, nativeBuild, check, assert, report }) {
-  await check("the monkey plays in the page the game it plays natively", async () => {
+  await check("the monkey plays a short seed in the page, compared with the native program", async () => {
     const r = await compareSeed({ browser, url, nativeBuild, seed: 7, minutes: 1.5 });
     report.monkey = { seed: r.seed, minutes: r.minutes, seconds: r.seconds, drawn: r.drawn,
       sameAsNative: r.same, native: r.native, page: r.page };
