@@ -86,7 +86,11 @@ void Toddler::drag() {
     ++counts_.drags;
     const eng::Vec2 from = somethingShown();
     const eng::Vec2 to = dice_.chance(0.5) ? somethingShown() : anywhere();
-    game_.drag(from, to, dice_.between(2, 60), dice_.between(0.1, 3.0));
+    // One draw after the other: the order of a call's arguments is each
+    // compiler's own, and a seed plays the same game from any compiler.
+    const double seconds = dice_.between(0.1, 3.0);
+    const int moves = dice_.between(2, 60);
+    game_.drag(from, to, moves, seconds);
     game_.frames(dice_.between(1, 20));
 }
 

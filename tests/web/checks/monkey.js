@@ -55,19 +55,16 @@ async function compareSeed({ browser, url, nativeBuild, seed, minutes, patienceM
 
 // The check browser_test.js runs.
 async function monkeyCheck({ browser, url, nativeBuild, check, assert, report }) {
-  await check("the monkey plays a short seed in the page, compared with the native program", async () => {
+  await check("the monkey plays in the page the game it plays natively", async () => {
     const r = await compareSeed({ browser, url, nativeBuild, seed: 7, minutes: 1.5 });
     report.monkey = { seed: r.seed, minutes: r.minutes, seconds: r.seconds, drawn: r.drawn,
-      sameAsNative: r.same, native: r.native, page: r.page };
+      sameAsNative: r.same };
     assert(!r.errors.length, "page errors: " + r.errors.join("; "));
     assert(r.page, "no summary from the page" + (r.stuck ? " (it stopped drawing)" : "") + ":\n       " +
       r.lastLines.join("\n       "));
     assert(!/FAILED/.test(r.page), "the monkey failed in the page: " + r.page);
     assert(r.drawn > 0, "nothing reached the canvas");
-    // The two builds do not play the same game yet (see the report): the
-    // comparison is printed, and fails the check only when asked to.
-    if (!r.same) console.log(`     the page's game differs from the native one:\n       native: ${r.native}\n       page:   ${r.page}`);
-    assert(r.same || !process.env.MONKEY_SAME_AS_NATIVE, "the page and the native program played different games");
+    assert(r.same, `the page and the native program played different games:\n       native: ${r.native}\n       page:   ${r.page}`);
   });
 }
 
