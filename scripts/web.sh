@@ -91,18 +91,23 @@ if [ ! -f "$web_build/CMakeCache.txt" ] ||
     -DQUORIMBEL_WEB_SYSROOT="$sysroot" -DQUORIMBEL_WEB_ASSETS="$root/$staged" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 fi
-cmake --build "$web_build" -j"$jobs" --target quorimbel
+cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey
+# The monkey's build reads the players' data file.
+cmp -s "$web_build/quorimbel.data" "$web_build/quorimbel-monkey.data" ||
+  { echo "The monkey's build packed other data than the game's" >&2; exit 1; }
 
 # --- The page.
 out=out/web
 mkdir -p "$out"
 page=platform/web/page
-for f in quorimbel.js quorimbel.wasm quorimbel.data; do
+for f in quorimbel.js quorimbel.wasm quorimbel.data quorimbel-monkey.js quorimbel-monkey.wasm; do
   cmp -s "$web_build/$f" "$out/$f" || cp "$web_build/$f" "$out/$f"
 done
 # The page fetches the code compressed (and the plain file only where the
 # browser cannot unpack it).
-[ "$out/quorimbel.wasm.gz" -nt "$out/quorimbel.wasm" ] || gzip -9 -n -c "$out/quorimbel.wasm" >"$out/quorimbel.wasm.gz"
+for w in quorimbel quorimbel-monkey; do
+  [ "$out/$w.wasm.gz" -nt "$out/$w.wasm" ] || gzip -9 -n -c "$out/$w.wasm" >"$out/$w.wasm.gz"
+done
 cp "$page/index.html" "$page/page.css" "$page/game.js" "$page/manifest.webmanifest" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
   python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"

@@ -23,7 +23,9 @@
 #include "platform/app_start.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_game.h"
+#ifdef QUORIMBEL_WEB_MONKEY
 #include "platform/web/web_monkey.h"
+#endif
 
 namespace {
 
@@ -92,8 +94,10 @@ int main() {
         eng::logTagged(eng::LogLevel::Error, kTag, "The game cannot start: %s", SDL_GetError());
         return 1;
     }
+#ifdef QUORIMBEL_WEB_MONKEY
     const std::string monkey = web::pageMonkeyWords();
     if (!monkey.empty()) return web::playMonkey(monkey, canvasWindow());
+#endif
     configureEngine();
     installSound();
     quorimbel_native_start(nullptr);

@@ -5,6 +5,8 @@
   var canvas = document.getElementById("canvas");
   var params = new URLSearchParams(location.search);
   var monkey = params.has("monkey");
+  // The monkey plays on a build of its own; the data is the same.
+  var program = monkey ? "quorimbel-monkey" : "quorimbel";
   var $ = function (id) { return document.getElementById(id); };
   var DESIGN_ASPECT = 768 / 1024;
 
@@ -210,7 +212,7 @@
   // third of its size that way on any host. Browsers that cannot unpack it
   // take the plain file.
   var unpacks = typeof DecompressionStream === "function";
-  var code = fetch(unpacks ? "quorimbel.wasm.gz" : "quorimbel.wasm").then(function (response) {
+  var code = fetch(program + (unpacks ? ".wasm.gz" : ".wasm")).then(function (response) {
     if (!response.ok) throw new Error("HTTP " + response.status);
     if (!unpacks) return response.arrayBuffer();
     return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
@@ -252,7 +254,7 @@
   loadData().then(function () {
     progress(0.95);
     var script = document.createElement("script");
-    script.src = "quorimbel.js";
+    script.src = program + ".js";
     script.onerror = function () { failed("The game could not be downloaded. Check the connection and reload."); };
     document.body.appendChild(script);
   });
