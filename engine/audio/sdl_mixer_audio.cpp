@@ -53,7 +53,10 @@ public:
         music_ = nullptr;
         std::string path = locate(file);
         if (path.empty()) return;
-        music_ = Mix_LoadMUS(path.c_str());
+        // The decoder follows what the file holds, not its name: the game's
+        // names end in ".mp3" whatever the asset build encoded them as.
+        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+        music_ = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
         if (!music_) {
             reportOnce(file, "cannot load music \"%s\": %s", file.c_str(), Mix_GetError());
             return;
@@ -219,7 +222,8 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
                   SDL_GetError());
         return nullptr;
     }
-    int codecs = Mix_Init(MIX_INIT_MP3);
+    const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
+    int codecs = Mix_Init(wanted);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logTagged(LogLevel::Warning, kTag, "no audio device (%s): the game runs without sound",
                   Mix_GetError());
@@ -227,8 +231,9 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (!(codecs & MIX_INIT_MP3)) {
-        logTagged(LogLevel::Warning, kTag, "MP3 decoding is not available: %s", Mix_GetError());
+    if ((codecs & wanted) != wanted) {
+        logTagged(LogLevel::Warning, kTag, "%s decoding is not available: %s",
+                  (codecs & MIX_INIT_OGG) ? "MP3" : "Ogg Vorbis", Mix_GetError());
     }
     return std::make_unique<SdlMixerAudio>();
 }
