@@ -224,7 +224,12 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
     }
     const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
     int codecs = Mix_Init(wanted);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The mixer works at the rate the sounds are made at, whatever the
+    // device's (a browser's is often 48 kHz): SDL converts the mix as one
+    // stream, where converting each effect on its own would cut a few
+    // samples off a loop and tick at every wrap.
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         logTagged(LogLevel::Warning, kTag, "no audio device (%s): the game runs without sound",
                   Mix_GetError());
         Mix_Quit();
