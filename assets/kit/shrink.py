@@ -14,6 +14,7 @@ import os
 import shutil
 import subprocess
 import sys
+import threading
 
 # The bar: PSNR over the covered pixels, and no channel of any pixel off by
 # more than a few steps in a hundred (dithering noise, not a changed colour).
@@ -88,13 +89,16 @@ def finish(rendered, out_path):
     cached = os.path.join(cache, key + ".png")
     kept_lossless = os.path.join(cache, key + ".lossless")
     if not os.path.exists(cached) and not os.path.exists(kept_lossless):
-        smaller = _smaller(tool, rendered, cached + ".part")
+        # Two images of the same contents may be judged at once: each works
+        # on files of its own and the last one's result stands.
+        part = "%s.%d.%d.part" % (cached, os.getpid(), threading.get_ident())
+        smaller = _smaller(tool, rendered, part)
         if smaller is None:
             open(kept_lossless, "w").close()
         else:
-            with open(cached + ".part", "wb") as fh:
+            with open(part, "wb") as fh:
                 fh.write(smaller)
-            os.replace(cached + ".part", cached)
+            os.replace(part, cached)
     keep = os.path.join(lossless, name)
     shutil.copyfile(rendered, keep + ".part")
     os.replace(keep + ".part", keep)
