@@ -419,6 +419,7 @@ async function main() {
       await waitForLine(page, /\[web\] First frame drawn/, 20000);
       await page.setOfflineMode(false);
     });
+    await check("every sound of the tour was decoded", async () => require("./checks/sounds").checkSoundLines(page.lines));
     await page.close();
     await context.close();
 
