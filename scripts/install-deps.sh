@@ -5,7 +5,7 @@ packages=(
   cmake g++ make pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  python3 librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame fluidsynth fluid-soundfont-gm
+  python3 librsvg2-bin pngquant sox libsox-fmt-base libsox-fmt-mp3 espeak-ng fluidsynth fluid-soundfont-gm
   fonts-comfortaa fonts-comic-neue fonts-sil-andika fonts-noto-core fonts-wqy-microhei
   default-jdk-headless xvfb xauth
 )

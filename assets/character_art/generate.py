@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 from charart import catalogue  # noqa: E402
-from kit import listing, raster  # noqa: E402
+from kit import listing, raster, shrink  # noqa: E402
 
 FAMILY = "character_art"
 
@@ -25,7 +25,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=2, help="parallel rasteriser processes")
     ap.add_argument("--only", default=None,
                     help="draw only files whose name contains this text (no manifest)")
+    shrink.add_arguments(ap)
     args = ap.parse_args()
+    shrink.configure(args)
 
     raster.rsvg()
     os.makedirs(args.out, exist_ok=True)

@@ -6,7 +6,7 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from . import png
+from . import png, shrink
 
 _TOOL = None
 
@@ -47,14 +47,15 @@ def to_png_bytes(svg_text):
 
 def to_png(svg_text, out_path):
     """Written beside the target and moved into place, so an interrupted
-    build never leaves half an image under the real name."""
+    build never leaves half an image under the real name; smaller when the
+    build asks for it (shrink.py)."""
     tmp = out_path + ".part"
     res = subprocess.run([rsvg(), "--format", "png", "-o", tmp], input=svg_text.encode("utf-8"),
                          capture_output=True)
     if res.returncode != 0:
         raise RuntimeError("rsvg-convert failed for %s: %s" % (
             os.path.basename(out_path), res.stderr.decode(errors="replace").strip()))
-    os.replace(tmp, out_path)
+    shrink.finish(tmp, out_path)
 
 
 def render_all(jobs, out_dir, workers=2):

@@ -14,7 +14,7 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import particle_art  # noqa: E402
 import particles  # noqa: E402
-from kit import listing, raster  # noqa: E402
+from kit import listing, raster, shrink  # noqa: E402
 
 FAMILY = "particles"
 
@@ -22,7 +22,9 @@ FAMILY = "particles"
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", required=True, help="asset folder to write into")
+    shrink.add_arguments(ap)
     args = ap.parse_args()
+    shrink.configure(args)
     raster.rsvg()
     os.makedirs(args.out, exist_ok=True)
     textures = particles.write_all(args.out)

@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
-from kit import listing, raster  # noqa: E402
+from kit import listing, raster, shrink  # noqa: E402
 from art import (backgrounds, buttons, dressup, languages, level, loading,  # noqa: E402
                  makeup, panels, spa_tools, spa_strip, text_width)
 
@@ -37,7 +37,9 @@ def main():
     ap.add_argument("--out", required=True, help="flat asset output folder")
     ap.add_argument("--only", default="", help="render only names containing this (no manifest)")
     ap.add_argument("--jobs", type=int, default=2)
+    shrink.add_arguments(ap)
     args = ap.parse_args()
+    shrink.configure(args)
 
     raster.rsvg()
     raster.check_fonts(text_width.FONTS)

@@ -30,15 +30,14 @@ WORKERS = 2  # the build machines have two cores
 
 def _music(out_dir, tmp, name):
     build = {"QuillowSound.mp3": music.quillow, "SeaSide (1).mp3": music.seaside}[name]
-    encode.mp3(build(tmp), 2, os.path.join(out_dir, name), tmp, 2)
-    return [name]
+    encode.music(build(tmp), os.path.join(out_dir, name), tmp)
+    return [(name, None)]
 
 
-def _mono_set(out_dir, tmp, make):
+def _mono_set(out_dir, tmp, make, rates):
     sounds = make(tmp)
-    for name, samples in sounds.items():
-        encode.mp3(samples, 1, os.path.join(out_dir, name), tmp, 3)
-    return sorted(sounds)
+    return [(name, encode.effect(samples, os.path.join(out_dir, name), tmp, rates)[0])
+            for name, samples in sorted(sounds.items())]
 
 
 def _job(kind, out_dir, tmp_root):
@@ -47,7 +46,8 @@ def _job(kind, out_dir, tmp_root):
     if kind in ("QuillowSound.mp3", "SeaSide (1).mp3"):
         return _music(out_dir, tmp, kind)
     makers = {"effects": effects.make, "loops": loops.make, "voices": voices.make}
-    return _mono_set(out_dir, tmp, makers[kind])
+    rates = encode.LOOP_RATES if kind == "loops" else encode.EFFECT_RATES
+    return _mono_set(out_dir, tmp, makers[kind], rates)
 
 
 # Longest first, so the two workers finish close together.
@@ -58,15 +58,19 @@ def generate(out_dir):
     check_tools()
     os.makedirs(out_dir, exist_ok=True)
     tmp_root = tempfile.mkdtemp(prefix="assets_sounds_")
-    names = []
+    made = []  # (file name, samples a second)
     try:
         with concurrent.futures.ProcessPoolExecutor(WORKERS) as pool:
             pending = [pool.submit(_job, kind, out_dir, tmp_root) for kind in SOUND_JOBS]
             for job in pending:
-                names += job.result()
+                made += job.result()
     finally:
         shutil.rmtree(tmp_root, ignore_errors=True)
+    names = [name for name, _ in made]
     listing.write(out_dir, FAMILY, names)
+    rates = sorted({rate for _, rate in made if rate})
+    print("%s: effects at %s Hz (the lowest rate that keeps each one's sound)" % (
+        FAMILY, ", ".join("%d: %d" % (r, sum(1 for _, x in made if x == r)) for r in rates)))
     return names
 
 

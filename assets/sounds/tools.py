@@ -6,7 +6,6 @@ import sys
 
 REQUIRED = {
     "sox": "sox",
-    "lame": "lame",
     "fluidsynth": "fluidsynth",
     "espeak-ng": "espeak-ng",
 }
@@ -37,14 +36,15 @@ def sound_font():
     return None
 
 
-def run(*args):
-    """Runs one tool quietly; its own error output explains a failure."""
+def run(*args, stderr=False):
+    """Runs one tool quietly; its own error output explains a failure.
+    Returns what it printed (on standard error when `stderr`)."""
     cmd = [str(a) for a in args]
     done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if done.returncode != 0:
         raise ToolError("command failed (%d): %s\n%s" % (
             done.returncode, " ".join(cmd), done.stderr.decode(errors="replace")))
-    return done.stdout.decode(errors="replace")
+    return (done.stderr if stderr else done.stdout).decode(errors="replace")
 
 
 def fail(message):

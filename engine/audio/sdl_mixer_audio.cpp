@@ -53,7 +53,10 @@ public:
         music_ = nullptr;
         std::string path = locate(file);
         if (path.empty()) return;
-        music_ = Mix_LoadMUS(path.c_str());
+        // The decoder follows what the file holds, not its name: the game's
+        // names end in ".mp3" whatever the asset build encoded them as.
+        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+        music_ = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
         if (!music_) {
             reportOnce(file, "cannot load music \"%s\": %s", file.c_str(), Mix_GetError());
             return;
@@ -219,16 +222,23 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
                   SDL_GetError());
         return nullptr;
     }
-    int codecs = Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
+    int codecs = Mix_Init(wanted);
+    // The mixer works at the rate the sounds are made at, whatever the
+    // device's (a browser's is often 48 kHz): SDL converts the mix as one
+    // stream, where converting each effect on its own would cut a few
+    // samples off a loop and tick at every wrap.
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         logTagged(LogLevel::Warning, kTag, "no audio device (%s): the game runs without sound",
                   Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (!(codecs & MIX_INIT_MP3)) {
-        logTagged(LogLevel::Warning, kTag, "MP3 decoding is not available: %s", Mix_GetError());
+    if ((codecs & wanted) != wanted) {
+        logTagged(LogLevel::Warning, kTag, "%s decoding is not available: %s",
+                  (codecs & MIX_INIT_OGG) ? "MP3" : "Ogg Vorbis", Mix_GetError());
     }
     return std::make_unique<SdlMixerAudio>();
 }

@@ -8,6 +8,7 @@ const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { monkeyCheck } = require("./checks/monkey");
+const referencePictures = require("./checks/reference_pictures");
 
 const root = path.resolve(__dirname, "../..");
 const webOut = path.resolve(root, process.env.WEB_OUT || "out/web");
@@ -201,6 +202,7 @@ async function main() {
       assert(await variety(page, loading) > 20, "the loading screen shows next to nothing");
       await toMainMenu(page);
       await shot(page, "02_main_menu");
+      await referencePictures.shootAround(page, shot, "02_main_menu");
     });
 
     await monkeyCheck({ browser, url, nativeBuild, check, assert, report });
@@ -309,11 +311,14 @@ async function main() {
       await waitForLine(page, /\[web\] Scene: level_screen/, 5000, from);
       await sleep(3000);
       const web = await shot(page, "06_level_screen");
+      await referencePictures.shootAround(page, shot, "06_level_screen");
       const native = nativeLevelShot();
       const d = await compare(page, web, native);
       report.levelScreenVsNative = d;
       assert(d.mean < 12 && d.offShare < 0.1, `the level screen differs from the native one: ${JSON.stringify(d)}`);
     });
+    await check("the main menu and the level screen look as their reference pictures",
+      async () => referencePictures.checkShots(reportDir, report));
 
     await check("the parental gate refuses random taps and lets a grown-up through", async () => {
       let passes = 0;
@@ -417,6 +422,7 @@ async function main() {
       await waitForLine(page, /\[web\] First frame drawn/, 20000);
       await page.setOfflineMode(false);
     });
+    await check("every sound of the tour was decoded", async () => require("./checks/sounds").checkSoundLines(page.lines));
     await page.close();
     await context.close();
 
