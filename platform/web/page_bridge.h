@@ -1,6 +1,6 @@
 #pragma once
 // Calls from the game into the page around the canvas (platform/web/page):
-// the overlays, the page's settings and the saving of the store.
+// the overlays and the page's settings.
 
 #include <string>
 
@@ -17,8 +17,5 @@ void pagePlayRewardedVideo();
 void pageShowInterstitial();
 // "rateUs", "shareApp" or "moreGames": the parental gate first.
 void pageLeaveGame(const char* where);
-
-// Copies the saved games to the browser's persistent storage (page/pre.js).
-void pageSaveStore();
 
 }  // namespace web

@@ -23,6 +23,7 @@
 #include "platform/app_start.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_game.h"
+#include "platform/web/web_saves.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void configureEngine() {
     }
     eng::AssetPaths::setSearchPaths({kAssets});
     eng::KeyValueStore::setFolder(kSaveFolder);
-    eng::setStoreAfterFlush(web::pageSaveStore);
+    eng::setStoreAfterFlush(web::saveWrittenKeys);
     eng::Application::setLanguageOverride(eng::languageFromLocale(web::pageLanguage()));
 }
 
@@ -110,6 +111,7 @@ int main() {
     director->setMainThread();
     director->setOpenGLView(eng::View::create("quorimbel", eng::Size(float(width), float(height))));
     app->applicationDidFinishLaunching();
+    web::savesGameStarted();
 
     emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);
     // One frame per repaint; the game lives on after main() returns.
