@@ -156,4 +156,18 @@ TEST_F(RewardTest, ARewardEarnedOnAFullDiskReachesItOnItsOwnOnceThereIsRoom) {
     EXPECT_EQ(recoveries, 1u);
 }
 
+TEST_F(RewardTest, GoingToTheBackgroundTriesAFailedSaveAgainAtOnce) {
+    launch();
+    frames(1);
+    store().setRetryDelay(std::chrono::milliseconds(0));  // no timer: only this
+    limitFileSize(64);
+    Dressup_item_clicked = 7;
+    Dressup_tail_count = 6;
+    callCppMethod();
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_FALSE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
+    eng::Application::getInstance()->applicationDidEnterBackground();
+    EXPECT_TRUE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
+}
+
 }  // namespace
