@@ -188,11 +188,13 @@ KeyValueStore::~KeyValueStore() {
         retry = std::move(retry_);
     }
     retry.reset();
-    // The app is ending: one last try for what could not be saved.
+    // The app is ending: one last try for what could not be saved. Silent:
+    // at the very end of the process the log may be gone already.
     bool failing;
     {
         std::lock_guard lock(flushMutex_);
         failing = failing_;
+        ending_ = true;
     }
     if (failing) flush();
 }
@@ -364,7 +366,7 @@ bool KeyValueStore::flush() {
         std::lock_guard lock(mutex_);
         std::erase_if(changed_, [version](const auto& c) { return c.second.version <= version; });
     }
-    if (failing_) {
+    if (failing_ && !ending_) {
         logTagged(LogLevel::Info, kTag, "store file \"%s\" written after %d failed attempts",
                   path_.c_str(), failedAttempts_);
         failing_ = false;
@@ -380,7 +382,7 @@ bool KeyValueStore::reportFailure(const std::string& error) {
     // reported once, not at every write.
     failing_ = true;
     ++failedAttempts_;
-    if (reportedFailures_.insert(error).second) {
+    if (reportedFailures_.insert(error).second && !ending_) {
         logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
                   error.c_str());
     }

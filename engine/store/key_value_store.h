@@ -101,6 +101,7 @@ private:
     std::set<std::string> reportedFailures_;
     bool failing_ = false;
     int failedAttempts_ = 0;
+    bool ending_ = false;
     std::mutex retryMutex_;
     std::unique_ptr<FlushRetry> retry_;  // under retryMutex_
 };

@@ -134,3 +134,17 @@ TEST_F(StoreTest, EachKindOfWriteFailureIsReportedOnce) {
     }
     EXPECT_EQ(takeLogs().size(), std::size(kUnwritables));
 }
+
+TEST_F(StoreTest, AStoreThatEndsWithAFailedSaveTriesOnceMoreSilently) {
+    {
+        KeyValueStore store(file());
+        store.setRetryDelay(std::chrono::milliseconds(0));
+        limitFileSize(8);
+        store.setBoolForKey("dress[2]", true);
+        EXPECT_FALSE(store.flush());
+        limitFileSize(RLIM_INFINITY);
+        takeLogs();
+    }
+    EXPECT_TRUE(takeLogs().empty());
+    EXPECT_TRUE(KeyValueStore(file()).getBoolForKey("dress[2]"));
+}
