@@ -105,6 +105,7 @@ module.exports = async function savesChecks(t) {
       }
     } finally {
       await browser.close().catch(() => {});
+      fs.rmSync(profile, { recursive: true, force: true });
     }
     const lost = trials.filter((r) => !r.kept);
     report.saves.kills = { trials: trials.length, lost: lost.length, lostAtMs: lost.map((r) => r.delay), spreadMs: spread };
@@ -137,6 +138,27 @@ module.exports = async function savesChecks(t) {
     await context.close();
   });
 
+  await check("the site's storage cleared under the running game: it plays on and saves everything again", async () => {
+    const context = t.browser.defaultBrowserContext();
+    const page = await openGame(context, game);
+    await waitForLine(page, /\[web\] First frame drawn/, 20000);
+    await sleep(500);
+    const before = await startFile(page);
+    const cdp = await page.createCDPSession();
+    await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
+    await waitForLine(page, /saved games were cleared by the browser: saving them again/, 5000);
+    await sleep(500);
+    const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+    await sleep(300);
+    assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "the game stopped");
+    const other = await openGame(context, game);
+    await waitForLine(other, /\[web\] First frame drawn/, 20000);
+    const after = await startFile(other);
+    assert(before && after === before, `not saved again:\n${after}\nwhere it was:\n${before}`);
+    await other.close();
+    await page.close();
+  });
+
   if (process.env.QUORIMBEL_WEB_STORAGE_PROBE) {
     await check("measured: does localStorage outlive a kill of the whole browser?", async () => {
       const profile = fs.mkdtempSync(path.join(reportDir, "probe-profile-"));
@@ -155,6 +177,7 @@ module.exports = async function savesChecks(t) {
         results.push({ delay, kept: (await p.evaluate(() => localStorage.getItem("probe"))) === stamp });
         await again.close();
       }
+      fs.rmSync(profile, { recursive: true, force: true });
       report.saves.localStorageAfterKill = results;
     });
   }
