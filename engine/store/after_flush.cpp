@@ -12,8 +12,8 @@ void setStoreAfterFlush(StoreAfterFlush hook) {
     afterFlush.store(hook);
 }
 
-void runStoreAfterFlush() {
-    if (StoreAfterFlush hook = afterFlush.load()) hook();
+void runStoreAfterFlush(const std::vector<StoreChange>& written) {
+    if (StoreAfterFlush hook = afterFlush.load()) hook(written);
 }
 
 }  // namespace eng

@@ -16,6 +16,8 @@
 #include "engine/base/log.h"
 #include "engine/store/after_flush.h"
 #include "engine/store/durable_file.h"
+#include "engine/store/flush_retry.h"
+#include "engine/store/store_file_lock.h"
 #include "engine/store/store_format.h"
 
 namespace eng {
@@ -25,6 +27,10 @@ constexpr const char* kTag = "store";
 constexpr const char* kFileName = "store.kv";
 // Far beyond any real store; a bigger file is not ours.
 constexpr off_t kMaxFileSize = 16 << 20;
+// A full disk gets space back at a moment nobody tells us: soon at first,
+// then every few seconds.
+constexpr std::chrono::milliseconds kFirstRetry(250);
+constexpr std::chrono::milliseconds kLongestRetry(4000);
 
 struct Instance {
     std::mutex mutex;
@@ -121,8 +127,11 @@ std::string moveAside(const std::string& path) {
     return std::string("cannot be moved aside (") + std::strerror(errno) + ")";
 }
 
-// Leftovers of a flush that was cut short: never the store's contents.
+// Leftovers of a flush that was cut short: never the store's contents. Only
+// under the lock, which every writer holds while its temporary file exists.
 void removeTemporaries(const std::string& path) {
+    StoreFileLock lock(path);
+    if (!lock.held()) return;
     std::filesystem::path file(path);
     std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::string prefix = std::filesystem::path(temporaryPrefix(path)).filename().string();
@@ -169,6 +178,36 @@ void KeyValueStore::resetInstance() {
 KeyValueStore::KeyValueStore(std::string filePath)
     : path_(std::move(filePath)), previousPath_(path_ + ".previous") {
     load();
+    setRetryDelay(kFirstRetry);
+}
+
+KeyValueStore::~KeyValueStore() {
+    std::unique_ptr<FlushRetry> retry;
+    {
+        std::lock_guard lock(retryMutex_);
+        retry = std::move(retry_);
+    }
+    retry.reset();
+    // The app is ending: one last try for what could not be saved. Silent:
+    // at the very end of the process the log may be gone already.
+    bool failing;
+    {
+        std::lock_guard lock(flushMutex_);
+        failing = failing_;
+        ending_ = true;
+    }
+    if (failing) flush();
+}
+
+void KeyValueStore::setRetryDelay(std::chrono::milliseconds first) {
+    auto fresh = first.count() > 0 ? std::make_unique<FlushRetry>([this] { return flush(); }, first,
+                                                                  std::max(first, kLongestRetry))
+                                   : nullptr;
+    {
+        std::lock_guard lock(retryMutex_);
+        std::swap(fresh, retry_);
+    }
+    // The old one ends outside the lock: its attempt may be asking for a retry.
 }
 
 void KeyValueStore::load() {
@@ -176,9 +215,7 @@ void KeyValueStore::load() {
     std::vector<StoreRecord> records;
     std::string error;
     ReadResult current = readStoreFile(path_, records, error);
-    if (current == ReadResult::Read) {
-        currentIsSound_ = true;
-    } else {
+    if (current != ReadResult::Read) {
         // The current file is damaged, or gone while the one before it is
         // there: falling back to that one costs at most the last flush.
         std::string fate;
@@ -230,7 +267,7 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
     auto [it, added] = values_.try_emplace(key, Value{false, value});
     if (added || it->second.isBool || it->second.number != value) {
         it->second = Value{false, value};
-        ++version_;
+        markChanged(key, false);
     }
 }
 
@@ -240,15 +277,47 @@ void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
     auto [it, added] = values_.try_emplace(key, stored);
     if (added || !it->second.isBool || it->second.number != stored.number) {
         it->second = stored;
-        ++version_;
+        markChanged(key, false);
     }
 }
 
 bool KeyValueStore::addBoolForKey(const std::string& key, bool value) {
     std::lock_guard lock(mutex_);
     bool added = values_.try_emplace(key, Value{true, value ? 1 : 0}).second;
-    if (added) ++version_;
+    if (added) markChanged(key, true);
     return added;
+}
+
+void KeyValueStore::markChanged(const std::string& key, bool onlyIfAbsent) {
+    Change& change = changed_[key];
+    // A default set again is a value of its own.
+    change.onlyIfAbsent = change.version == 0 ? onlyIfAbsent : change.onlyIfAbsent && onlyIfAbsent;
+    change.version = ++version_;
+}
+
+void KeyValueStore::merge(const std::vector<StoreRecord>& records) {
+    std::lock_guard lock(mutex_);
+    mergeLocked(records);
+}
+
+void KeyValueStore::mergeLocked(const std::vector<StoreRecord>& records) {
+    for (const StoreRecord& r : records) {
+        auto change = changed_.find(r.key);
+        if (change != changed_.end()) {
+            if (!change->second.onlyIfAbsent) continue;
+            changed_.erase(change);  // someone stored it: the default gives way
+        }
+        values_[r.key] = Value{r.isBool, r.number};
+    }
+}
+
+std::vector<StoreRecord> KeyValueStore::records() const {
+    std::lock_guard lock(mutex_);
+    std::vector<StoreRecord> all;
+    all.reserve(values_.size());
+    for (const auto& [key, v] : values_)
+        all.push_back(StoreRecord{key, v.isBool, v.number});
+    return all;
 }
 
 bool KeyValueStore::hasKey(const std::string& key) const {
@@ -260,36 +329,66 @@ bool KeyValueStore::flush() {
     // One flush at a time; each writes a snapshot taken after it got its turn,
     // so a flush that waited also carries every write made before it began.
     std::lock_guard flushLock(flushMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (changed_.empty()) return true;
+    }
+    StoreFileLock fileLock(path_);
+    // What other processes wrote since this one last looked.
+    std::vector<StoreRecord> onDisk;
+    std::string error;
+    const ReadResult disk = readStoreFile(path_, onDisk, error);
     std::vector<StoreRecord> records;
+    std::vector<StoreChange> written;
     uint64_t version;
     {
         std::lock_guard lock(mutex_);
+        if (disk == ReadResult::Read) mergeLocked(onDisk);
         version = version_;
-        if (version == flushedVersion_) return true;
         records.reserve(values_.size());
         for (const auto& [key, v] : values_)
             records.push_back(StoreRecord{key, v.isBool, v.number});
+        for (const auto& [key, change] : changed_) {
+            const Value& v = values_.at(key);
+            written.push_back(
+                StoreChange{StoreRecord{key, v.isBool, v.number}, change.onlyIfAbsent});
+        }
     }
-    std::string error;
     // The file on disk becomes the previous generation only when it is sound:
     // a damaged one must never push a good one out.
     const std::string contents = encodeStore(std::move(records));
-    const bool written = currentIsSound_
-                             ? replaceFileKeepingPrevious(path_, previousPath_, contents, error)
-                             : replaceFileDurably(path_, contents, error);
-    if (!written) {
-        // The values stay in memory and the next flush tries again; each kind
-        // of failure is reported once, not at every write.
-        if (reportedFailures_.insert(error).second) {
-            logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
-                      error.c_str());
-        }
-        return false;
+    error.clear();
+    const bool ok = disk == ReadResult::Read
+                        ? replaceFileKeepingPrevious(path_, previousPath_, contents, error)
+                        : replaceFileDurably(path_, contents, error);
+    if (!ok) return reportFailure(error);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(changed_, [version](const auto& c) { return c.second.version <= version; });
     }
-    currentIsSound_ = true;
-    flushedVersion_ = version;
-    runStoreAfterFlush();
+    if (failing_ && !ending_) {
+        logTagged(LogLevel::Info, kTag, "store file \"%s\" written after %d failed attempts",
+                  path_.c_str(), failedAttempts_);
+        failing_ = false;
+        failedAttempts_ = 0;
+        reportedFailures_.clear();
+    }
+    runStoreAfterFlush(written);
     return true;
+}
+
+bool KeyValueStore::reportFailure(const std::string& error) {
+    // The values stay in memory and are tried again; each kind of failure is
+    // reported once, not at every write.
+    failing_ = true;
+    ++failedAttempts_;
+    if (reportedFailures_.insert(error).second && !ending_) {
+        logTagged(LogLevel::Error, kTag, "cannot write store file \"%s\": %s", path_.c_str(),
+                  error.c_str());
+    }
+    std::lock_guard lock(retryMutex_);
+    if (retry_) retry_->request();
+    return false;
 }
 
 }  // namespace eng

@@ -89,15 +89,20 @@ bool parseRecord(std::string_view line, StoreRecord& record) {
 
 }  // namespace
 
+std::string encodeStoreLine(const StoreRecord& r) {
+    std::string line = r.isBool ? "b " : "i ";
+    line += escapeKey(r.key);
+    line += ' ';
+    line += r.isBool ? (r.number ? "1" : "0") : std::to_string(r.number);
+    return line;
+}
+
 std::string encodeStore(std::vector<StoreRecord> records) {
     std::sort(records.begin(), records.end(),
               [](const StoreRecord& a, const StoreRecord& b) { return a.key < b.key; });
     std::string text(kHeader);
     for (const StoreRecord& r : records) {
-        text += r.isBool ? "b " : "i ";
-        text += escapeKey(r.key);
-        text += ' ';
-        text += r.isBool ? (r.number ? "1" : "0") : std::to_string(r.number);
+        text += encodeStoreLine(r);
         text += '\n';
     }
     char line[32];
@@ -136,8 +141,13 @@ bool decodeStore(std::string_view text, std::vector<StoreRecord>& records, std::
         error = "checksum mismatch";
         return false;
     }
+    return decodeStoreLines(body.substr(kHeader.size()), records, error);
+}
+
+bool decodeStoreLines(std::string_view lines, std::vector<StoreRecord>& records,
+                      std::string& error) {
+    records.clear();
     std::unordered_set<std::string> seen;
-    std::string_view lines = body.substr(kHeader.size());
     while (!lines.empty()) {
         size_t newline = lines.find('\n');
         StoreRecord record;
@@ -147,7 +157,7 @@ bool decodeStore(std::string_view text, std::vector<StoreRecord>& records, std::
             return false;
         }
         records.push_back(std::move(record));
-        lines.remove_prefix(newline + 1);
+        lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
     }
     return true;
 }

@@ -15,6 +15,12 @@ struct StoreRecord {
 };
 
 std::string encodeStore(std::vector<StoreRecord> records);
+// One record's line, without its line end ("b dress[2] 1").
+std::string encodeStoreLine(const StoreRecord& record);
+// Record lines without the header and checksum (as another medium keeps
+// them); false with the reason at the first bad line.
+bool decodeStoreLines(std::string_view lines, std::vector<StoreRecord>& records,
+                      std::string& error);
 // False with the reason when the text is not a complete, intact store file.
 bool decodeStore(std::string_view text, std::vector<StoreRecord>& records, std::string& error);
 

@@ -66,6 +66,9 @@ bool Game_app::applicationDidFinishLaunching() {
 void Game_app::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
     eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+    // A save that failed gets one more try at once: in the background the
+    // app may be ended without another word.
+    eng::KeyValueStore::getInstance()->flush();
 }
 
 void Game_app::applicationWillEnterForeground() {

@@ -6,24 +6,30 @@
 
 namespace {
 
-// True when there was an item to unlock.
-bool unlockLastTouched(eng::KeyValueStore& store, PlayArea area, int categoryNumber) {
-    const ItemCategory* category = findCategory(area, categoryNumber);
-    if (!category) return false;
-    store.setBoolForKey(itemKey(*category, category->count->load()), true);
-    return true;
+void addLastTouched(std::vector<std::string>& keys, PlayArea area, int categoryNumber) {
+    if (const ItemCategory* category = findCategory(area, categoryNumber)) {
+        keys.push_back(itemKey(*category, category->count->load()));
+    }
 }
 
 }  // namespace
+
+std::vector<std::string> rewardKeys() {
+    std::vector<std::string> keys;
+    addLastTouched(keys, PlayArea::Makeup, Makeup_item_clicked.load());
+    addLastTouched(keys, PlayArea::Dressup, Dressup_item_clicked.load());
+    return keys;
+}
 
 void callCppMethod() {
     // Done here, on the caller's thread, and never handed to a frame: the host
     // calls this while the game is in the background, where no frame runs and
     // the phone may end the process at any moment.
     eng::KeyValueStore& store = *eng::KeyValueStore::getInstance();
-    const bool makeup = unlockLastTouched(store, PlayArea::Makeup, Makeup_item_clicked.load());
-    const bool dressup = unlockLastTouched(store, PlayArea::Dressup, Dressup_item_clicked.load());
+    const std::vector<std::string> keys = rewardKeys();
+    for (const std::string& key : keys)
+        store.setBoolForKey(key, true);
     // Both unlocks in one durable write.
-    if (makeup || dressup) store.flush();
+    if (!keys.empty()) store.flush();
     eng::logf("get_free_item_video callRewardedVideo");
 }

@@ -65,8 +65,4 @@ void pageLeaveGame(const char* where) {
     web_page_call("leaveGame", where);
 }
 
-void pageSaveStore() {
-    EM_ASM({ Module.quorimbelSave&& Module.quorimbelSave(); });
-}
-
 }  // namespace web

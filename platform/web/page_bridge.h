@@ -1,6 +1,6 @@
 #pragma once
 // Calls from the game into the page around the canvas (platform/web/page):
-// the overlays, the page's settings and the saving of the store.
+// the overlays and the page's settings.
 
 #include <string>
 
@@ -21,8 +21,5 @@ void pageLeaveGame(const char* where);
 // The monkey's command line when the page was opened with ?monkey=SEED
 // (and &minutes=M); "" otherwise.
 std::string pageMonkeyWords();
-
-// Copies the saved games to the browser's persistent storage (page/pre.js).
-void pageSaveStore();
 
 }  // namespace web

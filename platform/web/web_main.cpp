@@ -26,6 +26,7 @@
 #ifdef QUORIMBEL_WEB_MONKEY
 #include "platform/web/web_monkey.h"
 #endif
+#include "platform/web/web_saves.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void configureEngine() {
     }
     eng::AssetPaths::setSearchPaths({kAssets});
     eng::KeyValueStore::setFolder(kSaveFolder);
-    eng::setStoreAfterFlush(web::pageSaveStore);
+    eng::setStoreAfterFlush(web::saveWrittenKeys);
     eng::Application::setLanguageOverride(eng::languageFromLocale(web::pageLanguage()));
 }
 
@@ -124,6 +125,7 @@ int main() {
     director->setMainThread();
     director->setOpenGLView(eng::View::create("quorimbel", eng::Size(float(width), float(height))));
     app->applicationDidFinishLaunching();
+    web::savesGameStarted();
 
     emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);
     // One frame per repaint; the game lives on after main() returns.

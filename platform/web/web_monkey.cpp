@@ -19,6 +19,7 @@
 #include "platform/automation/page_turn.h"
 #include "platform/sdl_shared/banner_renderer.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/web_saves.h"
 
 namespace web {
 
@@ -74,7 +75,7 @@ int playMonkey(const std::string& words, SDL_Window* window) {
     std::filesystem::remove_all(kMonkeyStore, ec);
     std::filesystem::create_directories(kMonkeyStore, ec);
     options.dataDir = kMonkeyStore;
-    eng::setStoreAfterFlush(pageSaveStore);
+    eng::setStoreAfterFlush(saveWrittenKeys);
 
     std::unique_ptr<eng::SdlRenderer> renderer(
         eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight));

@@ -492,6 +492,7 @@ async function main() {
         await ctx.close();
       });
     }
+    await require("./checks/saves")({ check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url, puppeteer, browser, args, chromium: findChromium() });
   } finally {
     await browser.close();
     server.kill();

@@ -82,8 +82,9 @@
   // A short simulated video: a countdown, a skip button, and the reward
   // reported by a timer when it has run to its end.
   var VIDEO_SECONDS = Math.max(1, parseInt(params.get("video"), 10) || 5);
-  var videoTimer = 0;
+  var videoTimer = 0, rewarding = false;
   function playVideo() {
+    if (rewarding) return;
     var left = VIDEO_SECONDS;
     $("video-count").textContent = left + " s";
     show("video");
@@ -94,13 +95,21 @@
       $("video-count").textContent = left + " s";
       if (left > 0) return;
       clearInterval(videoTimer);
-      hide("video");
       say("The video has ended");
       // The monkey's rewards come on its own clock, as natively.
-      if (!monkey) Module._web_reward_earned();
+      if (monkey) { hide("video"); return; }
+      // Kept by the browser before the game shows it (page/saves.js); the
+      // video covers the game meanwhile, so the reward's item cannot change.
+      rewarding = true;
+      Module.quorimbelSaves.recordReward(function () {
+        rewarding = false;
+        hide("video");
+        Module._web_reward_earned();
+      });
     }, 1000);
   }
   $("video-skip").onclick = function () {
+    if (rewarding) return;
     clearInterval(videoTimer);
     hide("video");
     say("The video was skipped: no reward");

@@ -40,10 +40,11 @@ protected:
         std::lock_guard lock(logMutex);
         return std::exchange(logs, {});
     }
+    // Without the lock file, which holds no data.
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder))
-            names.push_back(e.path().filename());
+            if (e.path().filename() != "store.kv.lock") names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -89,6 +89,7 @@ TEST_F(StoreTest, AnUnwritableFolderKeepsTheValuesInMemoryAndTriesAgainAtTheNext
         fs::remove_all(data);
         fs::create_directory(data);
         KeyValueStore store(path);
+        store.setRetryDelay(std::chrono::milliseconds(0));
         store.setIntegerForKey("temp", 1);
         ASSERT_TRUE(store.flush());
         takeLogs();
@@ -106,12 +107,15 @@ TEST_F(StoreTest, AnUnwritableFolderKeepsTheValuesInMemoryAndTriesAgainAtTheNext
         EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
         EXPECT_TRUE(store.getBoolForKey("dress[2]"));
 
-        // Nothing new was written, yet the next flush writes it all.
+        // Nothing new was written, yet the next flush writes it all, and says
+        // so once.
+        ASSERT_TRUE(store.flush());
         ASSERT_TRUE(store.flush());
         KeyValueStore reopened(path);
         EXPECT_TRUE(reopened.getBoolForKey("dress[2]"));
         EXPECT_TRUE(reopened.getBoolForKey("tail[4]"));
-        EXPECT_TRUE(takeLogs().empty());
+        EXPECT_EQ(takeLogs(), std::vector<std::string>{"store file \"" + path +
+                                                       "\" written after 3 failed attempts"});
     }
 }
 
@@ -119,6 +123,7 @@ TEST_F(StoreTest, EachKindOfWriteFailureIsReportedOnce) {
     const std::string data = folder + "/data";
     fs::create_directory(data);
     KeyValueStore store(data + "/store.kv");
+    store.setRetryDelay(std::chrono::milliseconds(0));
     for (const Unwritable& way : kUnwritables) {
         way.spoil(data);
         for (int i = 0; i < 3; ++i) {
@@ -128,4 +133,18 @@ TEST_F(StoreTest, EachKindOfWriteFailureIsReportedOnce) {
         way.repair(data);
     }
     EXPECT_EQ(takeLogs().size(), std::size(kUnwritables));
+}
+
+TEST_F(StoreTest, AStoreThatEndsWithAFailedSaveTriesOnceMoreSilently) {
+    {
+        KeyValueStore store(file());
+        store.setRetryDelay(std::chrono::milliseconds(0));
+        limitFileSize(8);
+        store.setBoolForKey("dress[2]", true);
+        EXPECT_FALSE(store.flush());
+        limitFileSize(RLIM_INFINITY);
+        takeLogs();
+    }
+    EXPECT_TRUE(takeLogs().empty());
+    EXPECT_TRUE(KeyValueStore(file()).getBoolForKey("dress[2]"));
 }

@@ -1,6 +1,10 @@
 // The host's reward: which unlock key it writes, and from which thread.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +113,61 @@ TEST_F(RewardTest, FromAnotherThreadTheUnlockIsOnDiskWhenTheCallReturns) {
     hostThread.join();
     EXPECT_TRUE(logged("get_free_item_video callRewardedVideo"));
     EXPECT_TRUE(eng::KeyValueStore(store().filePath()).getBoolForKey("makeupeyebrow[8]"));
+}
+
+// Files may not grow past `bytes`: what a full disk does to a write.
+void limitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(RewardTest, ARewardEarnedOnAFullDiskReachesItOnItsOwnOnceThereIsRoom) {
+    launch();
+    frames(1);
+    const std::string path = store().filePath();
+    auto onDisk = [&path] { return eng::KeyValueStore(path).getBoolForKey("makeuplens[4]"); };
+    limitFileSize(64);
+    Makeup_item_clicked = 1;
+    Makeup_eye_lens_count = 4;
+    callCppMethod();
+    Dressup_item_clicked = 3;
+    Dressup_hair_count = 2;
+    callCppMethod();
+    EXPECT_TRUE(store().getBoolForKey("hair[2]"));  // held in memory meanwhile
+    EXPECT_FALSE(onDisk());
+    limitFileSize(RLIM_INFINITY);
+    // No frame, no write, no reward: the store tries again by itself.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!onDisk() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(onDisk());
+    EXPECT_TRUE(eng::KeyValueStore(path).getBoolForKey("hair[2]"));
+    // Ends the store's retrying thread before its log lines are read.
+    eng::KeyValueStore::resetInstance();
+    size_t failures = 0, recoveries = 0;
+    for (const std::string& line : harness().logs()) {
+        failures += line.find("cannot write store file") != std::string::npos;
+        recoveries += line.find("written after") != std::string::npos;
+    }
+    EXPECT_EQ(failures, 1u);
+    EXPECT_EQ(recoveries, 1u);
+}
+
+TEST_F(RewardTest, GoingToTheBackgroundTriesAFailedSaveAgainAtOnce) {
+    launch();
+    frames(1);
+    store().setRetryDelay(std::chrono::milliseconds(0));  // no timer: only this
+    limitFileSize(64);
+    Dressup_item_clicked = 7;
+    Dressup_tail_count = 6;
+    callCppMethod();
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_FALSE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
+    eng::Application::getInstance()->applicationDidEnterBackground();
+    EXPECT_TRUE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
 }
 
 }  // namespace
