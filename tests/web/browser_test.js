@@ -483,6 +483,7 @@ async function main() {
         await ctx.close();
       });
     }
+    await require("./checks/frames")({ browser, url, check, report, assert, sleep, waitForLine });
   } finally {
     await browser.close();
     server.kill();
