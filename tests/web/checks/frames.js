@@ -3,7 +3,8 @@
 // that needs it, the canvas at the screen's full density) and as it is, side
 // by side. Figures are reported, not asserted. Then the browser's pixels
 // against the game's own decoder, a file the browser cannot decode, and the
-// memory after one tour and after QUORIMBEL_WEB_TOURS (10).
+// memory after one tour and after QUORIMBEL_WEB_TOURS (3; 10 for the full
+// figure, about two minutes).
 "use strict";
 
 const W = 768, H = 1024;
@@ -187,23 +188,26 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
     await sleep(1000);
     await tapTo(page, 384, 200, "level_screen");
-    await sleep(2000);
+    // The makeup table's images come last in the level screen's read-ahead.
+    await page.waitForFunction(() => Module.quorimbelImages.stats.failed > 0, { timeout: 30000 });
     await tapTo(page, 586, 770, "Makeup_screen_playarea");
     await sleep(1500);
     const line = new RegExp(`${broken.replace(".", "\\.")}" could not be read`);
     const lines = page.lines.filter((l) => line.test(l));
     const tried = await page.evaluate(() => Module.quorimbelImages.stats.failed);
-    const magenta = await page.evaluate(() => {
-      const c = document.getElementById("canvas");
-      const copy = document.createElement("canvas");
-      copy.width = c.width; copy.height = c.height;
-      const g = copy.getContext("2d");
-      g.drawImage(c, 0, 0);
+    const screen = "data:image/png;base64," + await page.screenshot({ encoding: "base64" });
+    const magenta = await page.evaluate(async (url) => {
+      const image = new Image();
+      await new Promise((done) => { image.onload = done; image.src = url; });
+      const c = document.createElement("canvas");
+      c.width = image.width; c.height = image.height;
+      const g = c.getContext("2d");
+      g.drawImage(image, 0, 0);
       const d = g.getImageData(0, 0, c.width, c.height).data;
       let n = 0;
       for (let i = 0; i < d.length; i += 4) if (d[i] > 240 && d[i + 1] < 20 && Math.abs(d[i + 2] - 200) < 16) n++;
       return n;
-    });
+    }, screen);
     report.undecodableImage = { lines: lines.length, browserFailures: tried, magentaPixels: magenta };
     assert(lines.length === 1, `${lines.length} lines like ${line}`);
     assert(tried >= 1, "the browser was never asked to decode it");
@@ -212,7 +216,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
   });
 
   await check("memory after one tour of every screen and after several", async () => {
-    const tours = Math.max(2, parseInt(process.env.QUORIMBEL_WEB_TOURS, 10) || 10);
+    const tours = Math.max(2, parseInt(process.env.QUORIMBEL_WEB_TOURS, 10) || 3);
     const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
     const memory = async () => {
