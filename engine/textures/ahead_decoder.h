@@ -15,11 +15,16 @@ struct SDL_Surface;
 
 namespace eng {
 
+class Texture;
+
 class AheadDecoder {
 public:
     struct Decoded {
         SDL_Surface* surface = nullptr;  // null when the file could not be read
         std::string error;
+        // Made already, where the decoder answers on the main thread: the
+        // caller takes over its reference (and no surface comes with it).
+        Texture* texture = nullptr;
     };
     // (key, full path), most urgent first.
     using Files = std::vector<std::pair<std::string, std::string>>;
@@ -29,7 +34,7 @@ public:
     // or queued keys not named any more are dropped, so what is held is what
     // the next screens need.
     virtual void want(const Files& files) = 0;
-    // The decoded image of `key`; the caller owns the surface. None when the
+    // The decoded image of `key`; the caller owns what it holds. None when the
     // key was not asked for or its pixels cannot be had here (then it is no
     // longer wanted: the caller reads it itself).
     virtual std::optional<Decoded> take(const std::string& key) = 0;

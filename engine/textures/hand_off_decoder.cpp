@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/textures/texture.h"
+
 namespace eng {
 
 namespace {
@@ -13,8 +15,8 @@ namespace {
 // cannot overflow an int.
 constexpr int kLargestSide = 16384;
 
-size_t surfaceBytes(const SDL_Surface* surface) {
-    return surface ? size_t(surface->pitch) * size_t(surface->h) : 0;
+size_t pixelBytes(const Texture* texture) {
+    return texture ? size_t(texture->pixelsWide()) * size_t(texture->pixelsHigh()) * 4 : 0;
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ HandOffDecoder::~HandOffDecoder() {
     for (auto& [key, job] : jobs_) {
         if (job.state == State::Started) outside_->cancel(job.id);
         SDL_FreeSurface(job.surface);
+        if (job.texture) job.texture->release();
     }
 }
 
@@ -35,9 +38,13 @@ void HandOffDecoder::release(Job& job) {
         outside_->cancel(job.id);
         finish(job);
     }
-    if (job.state == State::Done) heldBytes_ -= surfaceBytes(job.surface);
     SDL_FreeSurface(job.surface);
     job.surface = nullptr;
+    if (job.texture) {
+        heldBytes_ -= pixelBytes(job.texture);
+        job.texture->release();
+        job.texture = nullptr;
+    }
 }
 
 void HandOffDecoder::want(const Files& files) {
@@ -93,8 +100,8 @@ std::optional<AheadDecoder::Decoded> HandOffDecoder::take(const std::string& key
         return std::nullopt;
     }
     Decoded out;
-    out.surface = job.surface;
-    heldBytes_ -= surfaceBytes(job.surface);
+    out.texture = job.texture;
+    heldBytes_ -= pixelBytes(job.texture);
     jobs_.erase(it);
     ++counts_.taken;
     return out;
@@ -135,13 +142,20 @@ void HandOffDecoder::finish(Job& job) {
 void HandOffDecoder::delivered(int id) {
     Job* job = started(id);
     if (!job) return;
-    if (!job->surface) {
+    // What the screen that needs it would do on its first frame, done now:
+    // a texture sees which of its pixels are opaque.
+    Texture* texture =
+        job->surface ? Texture::createFromSurface(job->surface, keys_.at(id)) : nullptr;
+    job->surface = nullptr;
+    if (!texture) {
         failed(id);
         return;
     }
+    texture->retain();
+    job->texture = texture;
     finish(*job);
     job->state = State::Done;
-    heldBytes_ += surfaceBytes(job->surface);
+    heldBytes_ += pixelBytes(texture);
     ++counts_.delivered;
     startQueued();
 }

@@ -2,8 +2,8 @@
 // Reads ahead through a decoder outside the engine that works on its own
 // time and answers on the main thread later (a host's own image decoder).
 // The files go out a few at a time, most urgent first; the pixels come back
-// into surfaces made here. An answer nobody wants any more (its screen went
-// away, or the image was read at once meanwhile) is refused, not kept.
+// into surfaces made here, and are made textures at once, between frames. An answer nobody wants
+// any more (its screen went away, or the image was read at once meanwhile) is refused, not kept.
 // Everything here runs on the main thread.
 #include <cstddef>
 #include <deque>
@@ -63,7 +63,8 @@ private:
         int id = 0;
         std::string path;
         State state = State::Queued;
-        SDL_Surface* surface = nullptr;  // being written, or done
+        SDL_Surface* surface = nullptr;  // being written
+        Texture* texture = nullptr;      // done (retained)
     };
     Job* started(int id);
     void release(Job& job);

@@ -44,6 +44,11 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (readListener_) readListener_(file);
     std::optional<AheadDecoder::Decoded> decoded;
     if (decoder_) decoded = decoder_->take(file);
+    if (decoded && decoded->texture) {
+        Texture* texture = keep(file, decoded->texture);
+        decoded->texture->release();
+        return texture;
+    }
     if (!decoded) {
         const std::string path = AssetPaths::fullPath(file);
         if (path.empty()) {

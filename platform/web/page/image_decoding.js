@@ -75,8 +75,23 @@ Module.quorimbelImages = (function () {
     } catch (e) { worker = null; }
   }
 
+  // Answers are taken in after a frame, a few milliseconds' worth at a time,
+  // so that many arriving together do not hold the next frame back.
+  var BUDGET_MS = 5, answers = [], waiting = false;
   function answered(e) {
-    var m = e.data;
+    answers.push(e.data);
+    if (waiting) return;
+    waiting = true;
+    requestAnimationFrame(afterFrame);
+  }
+  function afterFrame() { setTimeout(takeSome, 0); }
+  function takeSome() {
+    var until = performance.now() + BUDGET_MS;
+    do take(answers.shift()); while (answers.length && performance.now() < until);
+    if (answers.length) requestAnimationFrame(afterFrame); else waiting = false;
+  }
+
+  function take(m) {
     if (!(m.id in wanted)) { stats.refused++; return; }
     delete wanted[m.id];
     if (m.error) { stats.failed++; Module["_web_image_failed"](m.id); return; }

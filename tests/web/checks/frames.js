@@ -120,7 +120,10 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await tapTo(page, 384, 200, "level_screen");
     await sleep(1500);
     const makeup = await playAreas(page, { makeupStay: 5000, first: true });
-    const result = { changes: await changes(page), makeup };
+    // Images decoded ahead and taken, and those needed before they came.
+    const ahead = await page.evaluate(() => ({ delivered: Module._web_image_count(0),
+      taken: Module._web_image_count(1), missed: Module._web_image_count(2) }));
+    const result = { changes: await changes(page), makeup, ahead };
     await page.close();
     return result;
   };
@@ -131,11 +134,12 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     const side = before.changes.map((c, i) => ({ screen: c.screen, beforeMs: c.longestMs,
       afterMs: after.changes[i] && after.changes[i].longestMs,
       gameWorkBeforeMs: c.gameWorkMs, gameWorkAfterMs: after.changes[i] && after.changes[i].gameWorkMs }));
-    report.frames4x = { changes: side, makeupBefore: before.makeup, makeupAfter: after.makeup };
+    report.frames4x = { changes: side, makeupBefore: before.makeup, makeupAfter: after.makeup,
+      decodedAhead: after.ahead };
     console.log("     longest frame at each screen change, 4 x CPU, before -> after (ms): " +
       side.map((c) => `${c.screen} ${c.beforeMs} -> ${c.afterMs} (game's work ${c.gameWorkBeforeMs} -> ${c.gameWorkAfterMs})`).join(", "));
     console.log(`     makeup table, frames over 33 ms in 5 s: ${before.makeup.over33ms} of ${before.makeup.frames}` +
-      ` -> ${after.makeup.over33ms} of ${after.makeup.frames}`);
+      ` -> ${after.makeup.over33ms} of ${after.makeup.frames}; decoded ahead ${JSON.stringify(after.ahead)}`);
   });
 
   await check("the browser's pixels are the game's own decoder's", async () => {
