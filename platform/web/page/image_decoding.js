@@ -72,6 +72,16 @@ Module.quorimbelImages = (function () {
       worker = new Worker(URL.createObjectURL(new Blob(["(" + imageWorker + ")();"],
         { type: "text/javascript" })));
       worker.onmessage = answered;
+      // A worker that cannot run answers nothing: what it was asked for, and
+      // everything after, is read when it is needed.
+      worker.onerror = function () {
+        worker = null;
+        Object.keys(wanted).forEach(function (id) {
+          delete wanted[id];
+          stats.failed++;
+          Module["_web_image_failed"](+id);
+        });
+      };
     } catch (e) { worker = null; }
   }
 
@@ -108,8 +118,11 @@ Module.quorimbelImages = (function () {
     available: function () { return !!worker; },
     start: function (id, path) {
       var bytes;
-      try { bytes = FS.readFile(path); } catch (e) {
-        // Not there (yet): read when it is needed.
+      try {
+        if (!worker) throw new Error("no worker");
+        bytes = FS.readFile(path);
+      } catch (e) {
+        // Not there (yet), or no worker: read when it is needed.
         stats.failed++;
         Module["_web_image_failed"](id);
         return;
