@@ -21,9 +21,9 @@ class Texture;
 // evictUnused() lets the oldest go. Asked for again, an image is read again.
 //
 // prefetch() reads images ahead, off the frame (ahead_decoder.h), before they
-// are asked for;
-// addImage() then takes the decoded pixels (waiting for them when their
-// decode is under way) instead of reading the file itself. Prefetched images
+// are asked for; addImage() then takes the decoded pixels (waiting for a
+// decode under way where the decoder works on a thread of ours) instead of
+// reading the file itself. Prefetched images
 // are held apart from the cached ones, under their own budget, until they
 // are asked for or a later prefetch no longer names them.
 class TextureCache {
