@@ -14,10 +14,10 @@ size_t surfaceBytes(const SDL_Surface* surface) {
     return surface ? size_t(surface->pitch) * size_t(surface->h) : 0;
 }
 
-ImageDecoder::Decoded decode(const std::string& path) {
+AheadDecoder::Decoded decode(const std::string& path) {
     // Only the read: what a surface shares with others (its pixel format) is
     // left for the main thread to touch, as the texture converts it.
-    ImageDecoder::Decoded out;
+    AheadDecoder::Decoded out;
     out.surface = IMG_Load(path.c_str());
     // SDL keeps the error per thread: it must be copied here.
     if (!out.surface) out.error = IMG_GetError();
@@ -52,7 +52,7 @@ void ImageDecoder::free(Job& job) {
     job.result.surface = nullptr;
 }
 
-void ImageDecoder::want(const std::vector<std::pair<std::string, std::string>>& files) {
+void ImageDecoder::want(const Files& files) {
     std::unordered_set<std::string> named;
     {
         std::lock_guard lock(mutex_);
@@ -80,7 +80,7 @@ void ImageDecoder::want(const std::vector<std::pair<std::string, std::string>>& 
     queued_.notify_all();
 }
 
-std::optional<ImageDecoder::Decoded> ImageDecoder::take(const std::string& key) {
+std::optional<AheadDecoder::Decoded> ImageDecoder::take(const std::string& key) {
     std::unique_lock lock(mutex_);
     auto it = jobs_.find(key);
     if (it == jobs_.end()) return std::nullopt;

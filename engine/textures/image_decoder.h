@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/textures/ahead_decoder.h"
 
 namespace eng {
 
@@ -19,28 +19,17 @@ namespace eng {
 // textures and renderers stay on the main thread. One thread: SDL shares
 // pixel formats between surfaces behind a lock of its own, and one decoding
 // thread handing its surfaces over under our lock keeps that plain.
-class ImageDecoder {
+class ImageDecoder : public AheadDecoder {
 public:
-    struct Decoded {
-        SDL_Surface* surface = nullptr;  // null when the file could not be read
-        std::string error;
-    };
-
     explicit ImageDecoder(int threads = 1);
-    ~ImageDecoder();
+    ~ImageDecoder() override;
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
-    // The images wanted now, as (key, full path), most urgent first. Keys
-    // already decoded or under way stay; decoded or queued keys not named any
-    // more are dropped, so what is held is what the next screens need.
-    void want(const std::vector<std::pair<std::string, std::string>>& files);
-    // The decoded image of `key`, waiting for it when its decode is under way;
-    // the caller owns the surface. None when the key was not asked for or not
-    // started yet (then it is no longer queued: the caller reads it itself).
-    std::optional<Decoded> take(const std::string& key);
-    // Bytes of decoded pixels waiting to be taken.
-    size_t heldBytes() const;
+    void want(const Files& files) override;
+    // Waits for a decode under way; one not started yet is no longer queued.
+    std::optional<Decoded> take(const std::string& key) override;
+    size_t heldBytes() const override;
 
 private:
     enum class State { Queued, Decoding, Done };

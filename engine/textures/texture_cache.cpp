@@ -8,10 +8,9 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/textures/ahead_decoder.h"
 #include "engine/textures/asset_manifest.h"
 #include "engine/textures/asset_paths.h"
-#include "engine/textures/decode_ahead.h"
-#include "engine/textures/image_decoder.h"
 #include "engine/textures/missing_image.h"
 #include "engine/textures/texture.h"
 
@@ -43,8 +42,13 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* known = find(file)) return known;
     if (failed_.count(file)) return keepStandIn(file);
     if (readListener_) readListener_(file);
-    std::optional<ImageDecoder::Decoded> decoded;
+    std::optional<AheadDecoder::Decoded> decoded;
     if (decoder_) decoded = decoder_->take(file);
+    if (decoded && decoded->texture) {
+        Texture* texture = keep(file, decoded->texture);
+        decoded->texture->release();
+        return texture;
+    }
     if (!decoded) {
         const std::string path = AssetPaths::fullPath(file);
         if (path.empty()) {
@@ -88,7 +92,7 @@ Texture* TextureCache::find(const std::string& key) const {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
-    std::vector<std::pair<std::string, std::string>> wanted;
+    AheadDecoder::Files wanted;
     ahead_.clear();
     size_t bytes = 0;
     for (const std::string& file : files) {
@@ -111,8 +115,12 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         if (known->second.empty()) continue;
         wanted.emplace_back(file, known->second);
     }
-    if (!kCanDecodeAhead || (!decoder_ && wanted.empty())) return;
-    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
+    if (!decoder_ && (decoderMade_ || wanted.empty())) return;
+    if (!decoder_) {
+        decoderMade_ = true;
+        decoder_ = makeAheadDecoder();
+        if (!decoder_) return;
+    }
     decoder_->want(wanted);
 }
 
@@ -159,7 +167,8 @@ size_t TextureCache::bytes() const {
     return total;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache()
+    : unusedBudget_(canDecodeAhead() ? 0 : kUnusedBudgetWithoutReadAhead) {}
 
 TextureCache::~TextureCache() {
     removeAll();

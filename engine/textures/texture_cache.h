@@ -8,11 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/textures/decode_ahead.h"
-
 namespace eng {
 
-class ImageDecoder;
+class AheadDecoder;
 class Texture;
 
 // Loads each image once by file name and keeps it. Sizes are known without
@@ -22,9 +20,10 @@ class Texture;
 // up to a budget of pixel bytes, the most recently asked for kept; beyond it
 // evictUnused() lets the oldest go. Asked for again, an image is read again.
 //
-// prefetch() reads images on worker threads before they are asked for;
-// addImage() then takes the decoded pixels (waiting for them when their
-// decode is under way) instead of reading the file itself. Prefetched images
+// prefetch() reads images ahead, off the frame (ahead_decoder.h), before they
+// are asked for; addImage() then takes the decoded pixels (waiting for a
+// decode under way where the decoder works on a thread of ours) instead of
+// reading the file itself. Prefetched images
 // are held apart from the cached ones, under their own budget, until they
 // are asked for or a later prefetch no longer names them.
 class TextureCache {
@@ -33,7 +32,7 @@ public:
     // nothing else unused is worth its memory; the read-ahead budget holds
     // the level screen's and its three play areas' images, the largest set.
     // Where nothing can be decoded ahead, images left recently keep a place.
-    static constexpr size_t kDefaultUnusedBudget = kCanDecodeAhead ? 0 : size_t(16) << 20;
+    static constexpr size_t kUnusedBudgetWithoutReadAhead = size_t(16) << 20;
     static constexpr size_t kDefaultPrefetchBudget = size_t(50) << 20;
 
     // When the file is missing or not an image: one log line naming it, then a
@@ -76,11 +75,12 @@ private:
     Texture* keepStandIn(const std::string& file);
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_set<std::string> failed_;
-    size_t unusedBudget_ = kDefaultUnusedBudget;
+    size_t unusedBudget_ = 0;
     size_t prefetchBudget_ = kDefaultPrefetchBudget;
     std::unordered_map<std::string, std::string> paths_;  // full paths, "" when missing
     std::unordered_set<std::string> ahead_;               // cached, wanted by the next screens
-    std::unique_ptr<ImageDecoder> decoder_;               // started by the first prefetch
+    std::unique_ptr<AheadDecoder> decoder_;               // made by the first prefetch
+    bool decoderMade_ = false;
     std::function<void(const std::string&)> readListener_;
     mutable uint64_t asked_ = 0;
 };

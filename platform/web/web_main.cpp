@@ -23,10 +23,11 @@
 #include "platform/app_start.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_game.h"
+#include "platform/web/web_image_decoding.h"
+#include "platform/web/web_saves.h"
 #ifdef QUORIMBEL_WEB_MONKEY
 #include "platform/web/web_monkey.h"
 #endif
-#include "platform/web/web_saves.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ constexpr const char* kSaveFolder = "/save";
 constexpr const char* kCanvas = "#canvas";
 
 void configureEngine() {
+    // Before the texture cache exists: it keeps its memory by it.
+    web::useBrowserImageDecoding();
     std::error_code ec;
     if (!std::filesystem::is_directory(kAssets, ec)) {
         eng::logTagged(eng::LogLevel::Warning, kTag,

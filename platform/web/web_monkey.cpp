@@ -12,6 +12,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/store/after_flush.h"
+#include "engine/textures/ahead_decoder.h"
 #include "game/app/design_space.h"
 #include "platform/automation/host_stage.h"
 #include "platform/automation/monkey.h"
@@ -69,6 +70,9 @@ int playMonkey(const std::string& words, SDL_Window* window) {
         return 2;
     }
     automation::Options options = parsed.options;
+    // Frames here run back to back on the simulated clock, with no turn of the
+    // browser's between them for its decoder to answer in.
+    eng::setAheadDecoderMaker({});
     options.assets = "/assets";
     // A fresh saved game, as natively, in the browser's own storage.
     std::error_code ec;

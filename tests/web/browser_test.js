@@ -493,6 +493,7 @@ async function main() {
       });
     }
     await require("./checks/saves")({ check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url, puppeteer, browser, args, chromium: findChromium() });
+    await require("./checks/frames")({ browser, url, check, report, assert, sleep, waitForLine });
   } finally {
     await browser.close();
     server.kill();
