@@ -45,7 +45,6 @@
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         hide("loading");
-        setTimeout(registerWorker, 0);
       }
       if (frames.length < 20000) frames.push(ms);
     },
@@ -172,6 +171,9 @@
     troubled = true;
     notice("The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back.");
   };
+  // Offline play once every pack is in: the worker's start does not slow
+  // the first visit, and it meets no half-fetched game.
+  packs.onAllArrived = function () { setTimeout(registerWorker, 0); };
   packs.onBack = function () {
     if (troubled) { troubled = false; hide("message"); say("The connection is back"); }
   };
@@ -215,8 +217,7 @@
     document.body.appendChild(script);
   }, function (e) { failed("The game could not be downloaded (" + e + "). Check the connection and reload."); });
 
-  // Offline once loaded, and installable: registered after the first frame,
-  // so that its copying of every file does not slow the first start.
+  // Offline once loaded, and installable.
   function registerWorker() {
     if (!("serviceWorker" in navigator) || params.get("sw") === "off") return;
     packs.keepPage().then(function () {

@@ -23,6 +23,7 @@
     arrivedBytes: 0,
     allArrivedAt: 0,
     onTrouble: function () {},
+    onAllArrived: function () {},
     onBack: function () {},
     onProgress: function () {}
   };
@@ -93,6 +94,7 @@
     if (list.packs.every(function (p, k) { return buffers[k] || written[k]; })) {
       P.allArrivedAt = performance.now();
       say("Every pack has arrived");
+      P.onAllArrived();
       keepOnlyThisVersion();
     }
   }
@@ -178,8 +180,8 @@
   // both are in (retrying as the others are).
   P.start = function () {
     if (firstDone) return firstDone;
-    var firstName = build.first;
-    function retrying(what, load) {
+    var firstName = build.first, giveUp = null;
+    function retrying(what, load, troubled) {
       var tries = 0;
       return new Promise(function (resolve) {
         (function attempt() {
@@ -187,7 +189,11 @@
             tries++;
             var wait = Math.min(RETRY_LONGEST_MS, RETRY_FIRST_MS * Math.pow(2, tries - 1));
             say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
-            if (tries === FAILURES_BEFORE_NOTICE) P.onTrouble();
+            if (tries === FAILURES_BEFORE_NOTICE) {
+              P.onTrouble();
+              if (troubled) troubled(e);
+              if (giveUp && troubled) giveUp(null);
+            }
             setTimeout(attempt, wait);
           });
         })();
@@ -196,14 +202,34 @@
     var listed = retrying("The pack list", function () {
       return fetchOnce(build.packs).then(function (bytes) { return JSON.parse(new TextDecoder().decode(bytes)); });
     });
-    var first = retrying("The first pack", function () {
-      return fetchOnce(firstName, function (n) { P.onProgress(n); });
+    // Without its first pack the game starts all the same, after a few
+    // tries, and the pack's files come in when it does.
+    var firstBytes = retrying("The first pack", function () {
+      return fetchOnce(firstName, function (n) { P.onProgress(n); }).then(function (bytes) {
+        if (build.firstBytes && bytes.byteLength !== build.firstBytes) throw new Error("arrived damaged");
+        return bytes;
+      });
+    }, function (e) {
+      console.warn("[web] The game's first pictures and sounds could not be downloaded (" + e.message +
+        "): playing without them until they come");
     });
+    var first = Promise.race([firstBytes, new Promise(function (resolve) { giveUp = resolve; })]);
     firstDone = Promise.all([listed, first]).then(function (both) {
       list = both[0];
       list.packs.forEach(function (p, n) { p.files.forEach(function (f) { owner[f[0]] = n; }); });
-      var n = list.packs.findIndex(function (p) { return p.file === firstName; });
-      arrived(n < 0 ? 0 : n, both[1]);
+      var n = Math.max(0, list.packs.findIndex(function (p) { return p.file === firstName; }));
+      if (both[1]) {
+        arrived(n, both[1]);
+      } else {
+        // Still coming: fetched like the others, before them.
+        firstBytes.then(function (bytes) {
+          if (got(n)) return;
+          arrived(n, bytes);
+          P.onBack();
+        });
+        fetching = true;
+        firstBytes.then(function () { fetching = false; fetchMore(); });
+      }
       fetchMore();
     });
     return firstDone;

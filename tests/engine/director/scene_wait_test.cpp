@@ -34,7 +34,7 @@ private:
 using Trace = std::vector<std::string>;
 
 class SceneWaitTest : public testing::HarnessFixture {
-protected:
+public:
     void SetUp() override {
         harness().runScene(createObject<NamedScene>(&trace_, "A"));
         harness().frame();
@@ -86,7 +86,6 @@ TEST_F(SceneWaitTest,
 
 TEST_F(SceneWaitTest, ALaterReplacementTakesThePlaceOfAWaitingOne) {
     held_.holdScene("B");
-    // Ready at once: built in the caller's handler, running from the next frame.
     struct Case {
         const char* name;
         std::function<void(SceneWaitTest&)> replace;
