@@ -101,16 +101,13 @@
 
   function got(n) { return !!(buffers[n] || written[n]); }
 
-  // Packs the screen needs, then those of the screens that can follow it.
+  // Packs the screen needs, then those of the screens that can follow it;
+  // beyond those the plan's order (which puts the music early) decides.
   function packsAhead(key) {
-    var seen = {}, order = [], queue = [key];
-    while (queue.length) {
-      var k = queue.shift();
-      if (seen[k] || !list.scenes[k]) continue;
-      seen[k] = true;
-      order = order.concat(list.scenes[k].packs);
-      queue = queue.concat(list.scenes[k].next);
-    }
+    var scene = list.scenes[key];
+    if (!scene) return [];
+    var order = scene.packs.slice();
+    scene.next.forEach(function (k) { if (list.scenes[k]) order = order.concat(list.scenes[k].packs); });
     return order;
   }
 

@@ -59,7 +59,15 @@ var checking = null;
 function checkPage() {
   if (checking) return checking;
   checking = caches.open(CACHE).then(function (cache) {
-    return fetch(new Request(PAGE, { cache: "no-cache" })).then(function (response) {
+    return cache.match(pageKey()).then(function (kept) {
+      // Asked as "has it changed since?", from the kept copy's own marks: the
+      // browser's HTTP cache may hold the page under another address.
+      var headers = {};
+      var tag = kept && kept.headers.get("ETag"), date = kept && kept.headers.get("Last-Modified");
+      if (tag) headers["If-None-Match"] = tag;
+      if (date) headers["If-Modified-Since"] = date;
+      return fetch(new Request(PAGE, { cache: "no-store", headers: headers }));
+    }).then(function (response) {
       if (!response.ok) return;
       return response.clone().text().then(function (fresh) {
         return cache.match(pageKey()).then(function (old) { return old ? old.text() : ""; })
