@@ -8,6 +8,7 @@ namespace eng {
 WaitingAudio::WaitingAudio(std::unique_ptr<AudioEngine> inner) : inner_(std::move(inner)) {}
 
 void WaitingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    std::lock_guard lock(mutex_);
     if (assetReady(file)) {
         wantedMusic_.clear();
         inner_->playBackgroundMusic(file, loop);
@@ -23,16 +24,19 @@ void WaitingAudio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void WaitingAudio::stopBackgroundMusic() {
+    std::lock_guard lock(mutex_);
     wantedMusic_.clear();
     inner_->stopBackgroundMusic();
 }
 
 void WaitingAudio::pauseBackgroundMusic() {
+    std::lock_guard lock(mutex_);
     wantedPaused_ = true;
     inner_->pauseBackgroundMusic();
 }
 
 void WaitingAudio::resumeBackgroundMusic() {
+    std::lock_guard lock(mutex_);
     wantedPaused_ = false;
     inner_->resumeBackgroundMusic();
 }
@@ -40,6 +44,7 @@ void WaitingAudio::resumeBackgroundMusic() {
 unsigned WaitingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                   float gain) {
     if (assetReady(file)) return inner_->playEffect(file, loop, pitch, pan, gain);
+    std::lock_guard lock(mutex_);
     if (skipped_.insert(file).second)
         logf("The sound %s has not arrived yet: skipped", file.c_str());
     return 0;
@@ -47,6 +52,7 @@ unsigned WaitingAudio::playEffect(const std::string& file, bool loop, float pitc
 
 void WaitingAudio::frameStarted() {
     inner_->frameStarted();
+    std::lock_guard lock(mutex_);
     if (wantedMusic_.empty() || !assetReady(wantedMusic_)) return;
     const std::string file = std::move(wantedMusic_);
     wantedMusic_.clear();

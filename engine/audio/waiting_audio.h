@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<AudioEngine> inner_;
+    // Sound may be asked for from any thread, as the engines beneath allow.
+    std::mutex mutex_;
     std::string wantedMusic_;  // "" when no music waits for its file
     bool wantedLoop_ = false;
     bool wantedPaused_ = false;

@@ -45,6 +45,7 @@
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         hide("loading");
+        packs.startBackground();
       }
       if (frames.length < 20000) frames.push(ms);
     },

@@ -118,8 +118,16 @@
     return -1;
   }
 
+  // The others wait for the game's start: until then they would only slow
+  // the code and the first pack down.
+  var background = false;
+  P.startBackground = function () {
+    background = true;
+    fetchMore();
+  };
+
   function fetchMore() {
-    if (fetching || !list) return;
+    if (fetching || !list || !background) return;
     var n = nextPack();
     if (n < 0) return;
     fetching = true;
