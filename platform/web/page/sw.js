@@ -25,9 +25,10 @@ function key(url) {
 function pageKey() { return key(PAGE); }
 function isPage(request) {
   var path = new URL(request.url).pathname;
-  return request.mode === "navigate" || path === new URL(self.registration.scope).pathname ||
-    key(request.url) === pageKey();
+  return path === new URL(self.registration.scope).pathname || key(request.url) === pageKey();
 }
+// name.<16 hex digits>.ext, or a pack: named by content.
+function contentNamed(url) { return /\.[0-9a-f]{16}\.[a-z.]+$/.test(new URL(url).pathname); }
 
 // The files a page names: its src and href attributes and the quoted file
 // names of its build line.
@@ -44,13 +45,19 @@ function namedBy(html) {
 // hold another version's copy under a name that is not content-named.
 function fetchAndKeep(cache, url) {
   return fetch(new Request(url, { cache: "reload" })).then(function (response) {
-    if (!response.ok) throw new Error("HTTP " + response.status + " for " + url);
+    if (!response.ok) return response;
     return cache.put(url, response.clone()).then(function () { return response; });
   });
 }
 
+// For a new page: what it names, cached; a file not named by its content
+// (the icons, the manifest) fetched again, as it may have changed with it.
 function ensure(cache, url) {
-  return cache.match(url).then(function (hit) { return hit || fetchAndKeep(cache, url); });
+  return cache.match(url).then(function (hit) {
+    return hit && contentNamed(url) ? hit : fetchAndKeep(cache, url);
+  }).then(function (response) {
+    if (!response.ok) throw new Error("HTTP " + response.status + " for " + url);
+  });
 }
 
 // Looks for a newer page; keeps it only once the files it names (its code,

@@ -47,7 +47,7 @@ function start(root) {
       }
       state.sent[name] = (state.sent[name] || 0) + 1;
       state.bytes += body.length;
-      state.log.push(`200 ${name}` + (process.env.PACK_SERVER_DEBUG ? ` ${req.headers["sec-fetch-mode"]} ${req.headers["sec-fetch-dest"]} ${req.headers["cache-control"] || ""}` : ""));
+      state.log.push(`200 ${name} (${req.headers["sec-fetch-mode"]} ${req.headers["sec-fetch-dest"]} ${req.headers["cache-control"] || ""})`);
       headers["Content-Length"] = body.length;
       res.writeHead(200, headers);
       res.end(body);

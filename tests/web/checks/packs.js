@@ -28,7 +28,8 @@ module.exports = async function packChecks(t) {
   const now = (page) => page.evaluate(() => performance.now());
   const noTwice = (server) => {
     const twice = server.twice();
-    assert(!twice.length, `fetched more than once: ${JSON.stringify(twice)}`);
+    assert(!twice.length, `fetched more than once: ${JSON.stringify(twice)}; ` +
+      server.state.log.filter((l) => twice.some(([n]) => l.startsWith(`200 ${n} `))).join("; "));
   };
   const toLevel = async (page, from) => {
     await tap(page, 384, 200);
@@ -107,7 +108,8 @@ module.exports = async function packChecks(t) {
         const repeat = await page.evaluate(() => window.quorimbelPage.firstFrameAt);
         packs.runs.push({ firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
           firstVisitBytes: firstVisit, offlineReadyMs: offline, repeatFirstFrameMs: repeat });
-        assert(!twiceOnFirstVisit.length, `fetched more than once on the first visit: ${JSON.stringify(twiceOnFirstVisit)}`);
+        assert(!twiceOnFirstVisit.length, `fetched more than once on the first visit: ${JSON.stringify(twiceOnFirstVisit)}; ` +
+          server.state.log.join("; "));
         noTwice(server);
         await page.close();
       } finally {
