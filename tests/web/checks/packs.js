@@ -195,6 +195,31 @@ module.exports = async function packChecks(t) {
     }
   });
 
+  await check("packs: with the network gone, the page says so and the game plays on; back, the packs come", async () => {
+    const server = await start(webOut);
+    const ctx = await browser.createBrowserContext();
+    try {
+      const page = await openGame(ctx, server.url + "index.html?video=2");
+      await waitForLine(page, /\[web\] First frame drawn/, 30000);
+      await page.setOfflineMode(true);
+      await waitForLine(page, /did not arrive .*trying again/, 10000);
+      await sleepUntil(page, () => !document.getElementById("message").hidden, 30000, "the notice");
+      const text = await page.$eval("#message-text", (e) => e.textContent);
+      assert(/connection is lost/.test(text), `the notice says: ${text}`);
+      const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+      await sleep(500);
+      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "the game stopped");
+      const from = page.lines.length;
+      await page.setOfflineMode(false);
+      await waitForLine(page, /The connection is back/, 20000, from);
+      await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
+      assert(await page.$eval("#message", (e) => e.hidden), "the notice stays");
+    } finally {
+      await ctx.close();
+      await server.close();
+    }
+  });
+
   // --- A new version on the server while a game is open.
   await check("packs: a new version put on the server leaves the open game alone and runs at the next launch; then every screen opens offline", async () => {
     const other = makeOtherVersion(webOut);
