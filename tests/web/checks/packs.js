@@ -10,7 +10,8 @@ const { start } = require("./pack_server");
 
 // A mid-range phone on slow 4G: 4 x slower CPU, 150 ms, 1.6 Mbit/s down, 750 kbit/s up.
 const PHONE = { download: 204800, upload: 96000, latency: 150 };
-const RUNS = Math.max(1, parseInt(process.env.PACK_RUNS || "3", 10));
+// PACK_RUNS=0 leaves the throttled runs out, for a quick look.
+const RUNS = Math.max(0, parseInt(process.env.PACK_RUNS ?? "3", 10) || 0);
 
 module.exports = async function packChecks(t) {
   const { browser, webOut, reportDir, check, assert, report, openGame, waitForLine, tap, sleep } = t;
