@@ -74,44 +74,71 @@ web_build=${WEB_BUILD_DIR:-build-web}
 staged=$web_build/assets
 rm -rf "$staged"
 mkdir -p "$staged"
-# Exactly the generated files, not the generator's build files. Times are
-# not to be trusted (some files are rewritten unchanged): the stamp that
-# relinks the game follows the contents.
+# Exactly the generated files, not the generator's build files.
 (cd "$native/assets" && tar -cf - --exclude=CMakeFiles --exclude=Makefile \
   --exclude=cmake_install.cmake --exclude=CTestTestfile.cmake --exclude='*.stamp' .) | (cd "$staged" && tar -xf -)
-listing=$(cd "$staged" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
-if [ "$(cat "$web_build/assets.stamp" 2>/dev/null)" != "$listing" ]; then
-  echo "$listing" >"$web_build/assets.stamp"
-fi
 
 # --- The game.
 if [ ! -f "$web_build/CMakeCache.txt" ] ||
   ! grep -q "QUORIMBEL_WEB_SYSROOT:PATH=$sysroot\$" "$web_build/CMakeCache.txt"; then
   emcmake cmake -S . -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DQUORIMBEL_WERROR=ON \
-    -DQUORIMBEL_WEB_SYSROOT="$sysroot" -DQUORIMBEL_WEB_ASSETS="$root/$staged" \
+    -DQUORIMBEL_WEB_SYSROOT="$sysroot" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 fi
 cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey
-# The monkey's build reads the players' data file.
-cmp -s "$web_build/quorimbel.data" "$web_build/quorimbel-monkey.data" ||
-  { echo "The monkey's build packed other data than the game's" >&2; exit 1; }
 
-# --- The page.
+# --- The page. Every file but the page itself, its worker, its manifest
+# and icons is named by its content, so that a host and the browser may keep
+# it for ever and two versions never mix; index.html names one version's.
 out=out/web
 mkdir -p "$out"
 page=platform/web/page
-for f in quorimbel.js quorimbel.wasm quorimbel.data quorimbel-monkey.js quorimbel-monkey.wasm; do
-  cmp -s "$web_build/$f" "$out/$f" || cp "$web_build/$f" "$out/$f"
+hashed() { sha256sum "$1" | cut -c1-16; }
+keep=()
+place() {  # FILE STEM EXT HASH: copies FILE to STEM.HASH.EXT, unless there
+  local name="$2.$4.$3"
+  cmp -s "$1" "$out/$name" || cp "$1" "$out/$name"
+  keep+=("$name")
+  placed=$name
+}
+h=$(hashed "$web_build/quorimbel.wasm")
+place "$web_build/quorimbel.wasm" quorimbel wasm "$h"
+wasm_plain=$placed
+[ -f "$out/$wasm_plain.gz" ] || gzip -9 -n -c "$out/$wasm_plain" >"$out/$wasm_plain.gz"
+keep+=("$wasm_plain.gz")
+place "$web_build/quorimbel.js" quorimbel js "$(hashed "$web_build/quorimbel.js")"
+code=$placed
+# The monkey's build (?monkey=SEED) reads the same packs.
+h=$(hashed "$web_build/quorimbel-monkey.wasm")
+place "$web_build/quorimbel-monkey.wasm" quorimbel-monkey wasm "$h"
+monkey_wasm=$placed
+[ -f "$out/$monkey_wasm.gz" ] || gzip -9 -n -c "$out/$monkey_wasm" >"$out/$monkey_wasm.gz"
+keep+=("$monkey_wasm.gz")
+place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
+monkey_code=$placed
+packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
+keep+=("$packs_list")
+first=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["packs"][0]["file"], d["packs"][0]["bytes"])' "$out/$packs_list")
+first_bytes=${first#* }
+first=${first% *}
+while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"]) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
+build_line="code: \"$code\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"$monkey_code\", monkeyWasm: \"$monkey_wasm.gz\""
+cp "$page/index.html" "$out/index.html.part"
+sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
+# The page's own scripts and styles, by the names index.html gives them.
+for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" | sed -E 's/.*="(.*)"/\1/'); do
+  stem=${f%.*}
+  ext=${f##*.}
+  place "$page/$f" "$stem" "$ext" "$(hashed "$page/$f")"
+  sed -i "s|\"$f\"|\"$placed\"|" "$out/index.html.part"
 done
-# The page fetches the code compressed (and the plain file only where the
-# browser cannot unpack it).
-for w in quorimbel quorimbel-monkey; do
-  [ "$out/$w.wasm.gz" -nt "$out/$w.wasm" ] || gzip -9 -n -c "$out/$w.wasm" >"$out/$w.wasm.gz"
-done
-cp "$page/index.html" "$page/page.css" "$page/game.js" "$page/manifest.webmanifest" "$out/"
+mv "$out/index.html.part" "$out/index.html"
+cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
   python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
-# A new build is a new cache for the service worker.
-version=$(cat "$out"/quorimbel.js "$out"/quorimbel.wasm "$out"/quorimbel.data "$out"/index.html "$out"/page.css "$out"/game.js | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version/" "$page/sw.js" >"$out/sw.js"
+keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png)
+# What an earlier build left goes: the folder is exactly this version.
+(cd "$out" && find . -type f | sed 's|^\./||' | sort) >"$web_build/out-files.txt"
+printf '%s\n' "${keep[@]}" | sort -u >"$web_build/keep-files.txt"
+comm -23 "$web_build/out-files.txt" "$web_build/keep-files.txt" | (cd "$out" && xargs -r -d '\n' rm -f)
 echo "The game for the browser is in $out/ ($(du -sh "$out" | cut -f1)); scripts/web-serve.sh serves it."

@@ -26,6 +26,8 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;  // 0..1
     virtual float getEffectsVolume() const = 0;
+    // Once a frame, from the director.
+    virtual void frameStarted() {}
 };
 
 }  // namespace eng

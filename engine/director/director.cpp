@@ -1,18 +1,22 @@
 #include "engine/director/director.h"
 
 #include "engine/actions/action_manager.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/base/autorelease_pool.h"
+#include "engine/base/log.h"
 #include "engine/director/current_director.h"
 #include "engine/director/scene_image_plan.h"
 #include "engine/director/scene_image_recorder.h"
 #include "engine/director/scene_key.h"
 #include "engine/director/view.h"
+#include "engine/director/wait_mark.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/particles/particle_definition_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/font_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
+#include "engine/textures/asset_availability.h"
 #include "engine/textures/texture_cache.h"
 
 namespace eng {
@@ -126,6 +130,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
+    waiting_ = Waiting();
     if (!running_) {
         runWithScene(scene);
         return;
@@ -134,6 +139,37 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     if (next_) next_->release();
     next_ = scene;
+}
+
+void Director::replaceScene(const std::string& key, std::function<Scene*()> make) {
+    if (!make) return;
+    AssetAvailability* availability = AssetAvailability::current();
+    const float readiness = availability ? availability->sceneReadiness(key) : 1.f;
+    if (readiness >= 1.f || !running_) {
+        replaceScene(make());
+        return;
+    }
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (waiting_.key != key) {
+        logf("Waiting for the data of %s", key.c_str());
+        waiting_ = Waiting{key, std::move(make), time_, readiness};
+    } else {
+        waiting_.make = std::move(make);
+    }
+}
+
+void Director::openWaitedScene() {
+    AssetAvailability* availability = AssetAvailability::current();
+    waiting_.readiness = availability ? availability->sceneReadiness(waiting_.key) : 1.f;
+    if (waiting_.readiness < 1.f) return;
+    logf("The data of %s has arrived", waiting_.key.c_str());
+    std::function<Scene*()> make = std::move(waiting_.make);
+    waiting_ = Waiting();
+    // Built here, as a handler would have built it: it takes over below.
+    replaceScene(make());
 }
 
 void Director::setNextScene() {
@@ -183,6 +219,8 @@ void Director::mainLoop(float dt) {
     for (auto& task : tasks)
         task();
 
+    AudioEngine::getInstance()->frameStarted();
+    if (waiting_.make) openWaitedScene();
     if (next_) setNextScene();
 
     scheduler_->update(dt);
@@ -191,6 +229,9 @@ void Director::mainLoop(float dt) {
     if (renderer_ && running_) {
         renderer_->beginFrame(Color4B{0, 0, 0, 255});
         running_->visit(*renderer_, AffineTransform::identity());
+        if (waiting_.make && time_ - waiting_.since >= kWaitMarkDelay) {
+            drawWaitMark(*renderer_, getVisibleSize(), waiting_.readiness, time_ - waiting_.since);
+        }
         renderer_->endFrame();
     }
 

@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/main_thread.h"
+#include "engine/director/scene_key.h"
 
 namespace eng {
 
@@ -45,6 +47,18 @@ public:
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame.
     void replaceScene(Scene* scene);
+    // The same for a screen built by `make`, once the files of the screen
+    // `key` are there (asset_availability.h): until then the running scene
+    // goes on, with a small progress mark after a moment, and is built
+    // then. A later replacement takes the place of a waiting one.
+    void replaceScene(const std::string& key, std::function<Scene*()> make);
+    // For a layer class with a static createScene().
+    template <class Layer>
+    void replaceSceneWith() {
+        replaceScene(sceneKeyOf(typeid(Layer)), [] { return Layer::createScene(); });
+    }
+    // The screen waited for, or "".
+    const std::string& waitingFor() const { return waiting_.key; }
     Scene* getRunningScene() const { return running_; }
     // Scene that will replace the running one at the next frame, or null.
     Scene* getNextScene() const { return next_; }
@@ -87,6 +101,15 @@ private:
     void setNextScene();
     // Reads ahead the images of the screens that can follow this one.
     void sceneStarted(Scene* scene);
+    void openWaitedScene();
+
+    struct Waiting {
+        std::string key;
+        std::function<Scene*()> make;
+        double since = 0;
+        float readiness = 0;
+    };
+    Waiting waiting_;
 
     View* view_ = nullptr;      // retained
     Scene* running_ = nullptr;  // retained

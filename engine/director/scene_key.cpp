@@ -11,4 +11,8 @@ std::string sceneKey(const Scene* scene) {
     return cppClassName(children.empty() ? static_cast<const Node&>(*scene) : *children.front());
 }
 
+std::string sceneKeyOf(const std::type_info& layerClass) {
+    return cppClassName(layerClass);
+}
+
 }  // namespace eng

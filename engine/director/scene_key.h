@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeinfo>
 
 namespace eng {
 
@@ -9,5 +10,7 @@ class Scene;
 // the layer a scene class puts in its scene (its first child), or of the
 // scene itself when it has none; "" for none.
 std::string sceneKey(const Scene* scene);
+// The key of the screens whose layer is of this class.
+std::string sceneKeyOf(const std::type_info& layerClass);
 
 }  // namespace eng

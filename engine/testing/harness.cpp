@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/audio/recording_audio.h"
+#include "engine/audio/waiting_audio.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
@@ -67,7 +68,9 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
-    AudioEngine::install(std::move(audio));
+    // As a platform whose files arrive late plays sound; the same as the
+    // recorder alone while no asset availability is installed.
+    AudioEngine::install(std::make_unique<WaitingAudio>(std::move(audio)));
     seedRandom(options_.seed);
     Application::setLanguageOverride(options_.language);
     AssetPaths::setSearchPaths({options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir});

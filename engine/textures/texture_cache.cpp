@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/textures/ahead_decoder.h"
+#include "engine/textures/asset_availability.h"
 #include "engine/textures/asset_manifest.h"
 #include "engine/textures/asset_paths.h"
 #include "engine/textures/missing_image.h"
@@ -52,7 +53,8 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (!decoded) {
         const std::string path = AssetPaths::fullPath(file);
         if (path.empty()) {
-            failed_.insert(file);
+            // One still on its way is looked for again when asked again.
+            if (assetReady(file)) failed_.insert(file);
             logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
             return keepStandIn(file);
         }
@@ -96,7 +98,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     ahead_.clear();
     size_t bytes = 0;
     for (const std::string& file : files) {
-        if (failed_.count(file)) continue;
+        if (failed_.count(file) || !assetReady(file)) continue;
         // Cached images wanted ahead count too: they are kept from eviction.
         if (auto cached = textures_.find(file); cached != textures_.end()) {
             bytes += pixelBytes(*cached->second.texture);

@@ -145,7 +145,7 @@ bool HelloWorld::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
 }
 
 void HelloWorld::open_level_screen() {
-    eng::Director::getInstance()->replaceScene(level_screen::createScene());
+    eng::Director::getInstance()->replaceSceneWith<level_screen>();
 }
 
 void HelloWorld::MultiLang_clicked(eng::Ref* /*sender*/) {

@@ -101,6 +101,6 @@ void LanguageSelection::Button_TouchMethod(eng::Ref* sender) {
         set_language = eng::KeyValueStore::getInstance();
         set_language->setIntegerForKey("set_language", tag + 1);
         set_language->flush();
-        eng::Director::getInstance()->replaceScene(HelloWorld::createScene());
+        eng::Director::getInstance()->replaceSceneWith<HelloWorld>();
     }
 }

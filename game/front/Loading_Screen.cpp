@@ -149,5 +149,5 @@ void Loading_Screen::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
 }
 
 void Loading_Screen::Replace_scene(float /*dt*/) {
-    eng::Director::getInstance()->replaceScene(HelloWorld::createScene());
+    eng::Director::getInstance()->replaceSceneWith<HelloWorld>();
 }

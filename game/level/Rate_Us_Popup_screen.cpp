@@ -102,5 +102,5 @@ void Rate_Us_Popup_screen::hide() {
 }
 
 void Rate_Us_Popup_screen::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
-    if (pressedBack(key)) eng::Director::getInstance()->replaceScene(HelloWorld::createScene());
+    if (pressedBack(key)) eng::Director::getInstance()->replaceSceneWith<HelloWorld>();
 }

@@ -211,22 +211,22 @@ void level_screen::remove_finished_particles(float /*dt*/) {
 }
 
 void level_screen::spa_replace(float /*dt*/) {
-    eng::Director::getInstance()->replaceScene(spa_screen_playarea::createScene());
+    eng::Director::getInstance()->replaceSceneWith<spa_screen_playarea>();
 }
 
 void level_screen::makeup_replace(float /*dt*/) {
-    eng::Director::getInstance()->replaceScene(Makeup_screen_playarea::createScene());
+    eng::Director::getInstance()->replaceSceneWith<Makeup_screen_playarea>();
 }
 
 void level_screen::dress_replace(float /*dt*/) {
-    eng::Director::getInstance()->replaceScene(Dressup_playarea::createScene());
+    eng::Director::getInstance()->replaceSceneWith<Dressup_playarea>();
 }
 
 void level_screen::Home_clicked(eng::Ref* /*sender*/) {
     playEffect("click.mp3");
-    eng::Director::getInstance()->replaceScene(HelloWorld::createScene());
+    eng::Director::getInstance()->replaceSceneWith<HelloWorld>();
 }
 
 void level_screen::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
-    if (pressedBack(key)) eng::Director::getInstance()->replaceScene(HelloWorld::createScene());
+    if (pressedBack(key)) eng::Director::getInstance()->replaceSceneWith<HelloWorld>();
 }

@@ -155,7 +155,7 @@ void Makeup_screen_playarea::VideoADS_clicked(eng::Ref* /*sender*/) {
 }
 
 void Makeup_screen_playarea::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
-    if (pressedBack(key)) eng::Director::getInstance()->replaceScene(level_screen::createScene());
+    if (pressedBack(key)) eng::Director::getInstance()->replaceSceneWith<level_screen>();
 }
 
 void Makeup_screen_playarea::lock_open(float /*dt*/) {

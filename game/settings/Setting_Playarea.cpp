@@ -63,5 +63,5 @@ void Setting_Playarea::panel_enable(float /*dt*/) {
 }
 
 void Setting_Playarea::goto_levelScreen(float /*dt*/) {
-    eng::Director::getInstance()->replaceScene(level_screen::createScene());
+    eng::Director::getInstance()->replaceSceneWith<level_screen>();
 }

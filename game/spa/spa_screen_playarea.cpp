@@ -166,7 +166,7 @@ void spa_screen_playarea::registerListeners() {
 
 void spa_screen_playarea::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
     if (!pressedBack(key)) return;
-    eng::Director::getInstance()->replaceScene(level_screen::createScene());
+    eng::Director::getInstance()->replaceSceneWith<level_screen>();
 }
 
 // --- steps

@@ -206,7 +206,7 @@ void Dressup_playarea::VideoADS_clicked(eng::Ref* /*sender*/) {
 }
 
 void Dressup_playarea::onKeyReleased(eng::KeyCode key, eng::Event* /*event*/) {
-    if (pressedBack(key)) eng::Director::getInstance()->replaceScene(level_screen::createScene());
+    if (pressedBack(key)) eng::Director::getInstance()->replaceSceneWith<level_screen>();
 }
 
 void Dressup_playarea::lock_open(float /*dt*/) {

@@ -7,10 +7,12 @@
 #include "engine/base/log.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "engine/director/scene_key.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
 #include "platform/sdl_shared/scene_names.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/web_availability.h"
 
 namespace web {
 
@@ -92,10 +94,11 @@ void WebGame::setHidden(bool hidden) {
 }
 
 void WebGame::reportScene() {
-    const std::string name =
-        sdl_shared::sceneClassName(eng::Director::getInstance()->getRunningScene());
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    const std::string name = sdl_shared::sceneClassName(running);
     if (name == scene_) return;
     scene_ = name;
+    pageSceneStarted(eng::sceneKey(running));
     eng::logTagged(eng::LogLevel::Info, kTag, "Scene: %s", name.c_str());
 }
 

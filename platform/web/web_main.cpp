@@ -1,5 +1,6 @@
 // quorimbel in the browser: the page (page/index.html) loads this, with the
-// assets preloaded under /assets and the saved games mounted under /save.
+// first pack of assets under /assets (the others follow while the game
+// plays) and the saved games mounted under /save.
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/waiting_audio.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -22,6 +24,7 @@
 #include "game/app/design_space.h"
 #include "platform/app_start.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/web_availability.h"
 #include "platform/web/web_game.h"
 #include "platform/web/web_image_decoding.h"
 #include "platform/web/web_saves.h"
@@ -44,6 +47,8 @@ void configureEngine() {
         eng::logTagged(eng::LogLevel::Warning, kTag,
                        "The game's data did not load: images and sounds will be missing");
     }
+    static web::WebAvailability availability;
+    eng::AssetAvailability::install(&availability);
     eng::AssetPaths::setSearchPaths({kAssets});
     eng::KeyValueStore::setFolder(kSaveFolder);
     eng::setStoreAfterFlush(web::saveWrittenKeys);
@@ -52,7 +57,7 @@ void configureEngine() {
 
 void installSound() {
     if (std::unique_ptr<eng::AudioEngine> audio = eng::createSdlMixerAudio()) {
-        eng::AudioEngine::install(std::move(audio));
+        eng::AudioEngine::install(std::make_unique<eng::WaitingAudio>(std::move(audio)));
     }
 }
 

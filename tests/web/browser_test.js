@@ -3,7 +3,7 @@
 // and screenshots. Writes its figures to out/web-test/report.json.
 //   node browser_test.js        (WEB_OUT, CHROMIUM, NATIVE_BUILD_DIR override)
 "use strict";
-const { spawn, execFileSync } = require("child_process");
+const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
@@ -27,17 +27,9 @@ function findChromium() {
   throw new Error("No Chromium found on PATH; set CHROMIUM to its program");
 }
 
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "0", "--directory", dir],
-      { stdio: ["ignore", "pipe", "pipe"] });
-    server.stdout.on("data", (d) => {
-      const m = /port (\d+)/.exec(d.toString());
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.stderr.on("data", () => {});
-    server.on("exit", (code) => reject(new Error("the server ended: " + code)));
-  });
+async function serve(dir) {
+  const server = await require("./checks/pack_server").start(dir);
+  return { server: { kill: () => server.close() }, url: server.url };
 }
 
 async function check(name, body) {
@@ -168,12 +160,12 @@ function nativeLevelShot() {
 
 async function main() {
   fs.mkdirSync(reportDir, { recursive: true });
-  for (const f of ["index.html", "quorimbel.js", "quorimbel.wasm", "quorimbel.data", "sw.js"]) {
+  for (const f of ["index.html", "sw.js"]) {
     assert(fs.existsSync(path.join(webOut, f)), `${webOut} has no ${f}: run scripts/web.sh first`);
   }
   const sizes = {};
   for (const f of fs.readdirSync(webOut)) sizes[f] = fs.statSync(path.join(webOut, f)).size;
-  report.wasmBytes = sizes["quorimbel.wasm"];
+  report.wasmBytes = sizes[Object.keys(sizes).find((f) => /^quorimbel\..*\.wasm$/.test(f))];
   report.fileBytes = sizes;
 
   const { server, url } = await serve(webOut);
@@ -460,13 +452,13 @@ async function main() {
         IDBObjectStore.prototype.put = function () { throw new DOMException("full", "QuotaExceededError"); };
         void put;
       }), async (p) => { await tap(p, 100, 310); await sleep(2500); await tap(p, 180, 570); await sleep(1000); }],
-      ["the data missing", /could not be downloaded/, async (p) => {
+      ["the data missing", /could not be downloaded \(Failed/, async (p) => {
         await p.setRequestInterception(true);
-        p.on("request", (r) => (r.url().endsWith(".data") ? r.abort() : r.continue()));
+        p.on("request", (r) => (/Loading_Screen\..*\.pack$/.test(r.url()) ? r.abort() : r.continue()));
       }],
-      ["the data broken", /arrived broken/, async (p) => {
+      ["the data broken", /could not be downloaded \(arrived damaged/, async (p) => {
         await p.setRequestInterception(true);
-        p.on("request", (r) => (r.url().endsWith(".data")
+        p.on("request", (r) => (/Loading_Screen\..*\.pack$/.test(r.url())
           ? r.respond({ status: 200, contentType: "application/octet-stream", body: Buffer.alloc(1000, 7) })
           : r.continue()));
       }],
@@ -494,6 +486,7 @@ async function main() {
     }
     await require("./checks/saves")({ check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url, puppeteer, browser, args, chromium: findChromium() });
     await require("./checks/frames")({ browser, url, check, report, assert, sleep, waitForLine });
+    await require("./checks/packs")({ browser, webOut, reportDir, check, assert, report, openGame, waitForLine, tap, sleep });
   } finally {
     await browser.close();
     server.kill();
@@ -503,6 +496,7 @@ async function main() {
     `(fresh profiles: ${report.firstFrameMsFresh.map(Math.round).join(", ")}); .wasm ${report.wasmBytes} B; ` +
     `first visit fetched ${report.firstVisitBytes} B; wardrobe frame work ${JSON.stringify(report.wardrobeFrameWorkMs)}; ` +
     `level screen vs native ${JSON.stringify(report.levelScreenVsNative)}`);
+  if (report.packs) require("./checks/pack_report")(report.packs);
   if (failures) {
     console.log(`${failures} check(s) failed`);
     process.exit(1);

@@ -5,8 +5,6 @@
   var canvas = document.getElementById("canvas");
   var params = new URLSearchParams(location.search);
   var monkey = params.has("monkey");
-  // The monkey plays on a build of its own; the data is the same.
-  var program = monkey ? "quorimbel-monkey" : "quorimbel";
   var $ = function (id) { return document.getElementById(id); };
   var DESIGN_ASPECT = 768 / 1024;
 
@@ -48,7 +46,7 @@
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         hide("loading");
-        setTimeout(registerWorker, 0);
+        packs.startBackground();
       }
       if (frames.length < 20000) frames.push(ms);
     },
@@ -190,42 +188,55 @@
     if (numbers.length) numbers[Math.floor(Math.random() * numbers.length)].click();
   }, 200) : 0;
 
-  // The game's data, downloaded here for the loading bar; a missing or
-  // broken download still starts the game, without the files.
+  // The loading bar follows the code and the first pack; the other packs
+  // come while the game plays (packs.js).
   var fill = $("bar-fill");
   function progress(part) { fill.style.width = Math.round(Math.max(0.05, part) * 100) + "%"; }
-  var data = null, dataProblem = "";
-  function loadData() {
-    return fetch("quorimbel.data").then(function (response) {
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      var total = +response.headers.get("Content-Length") || 0;
-      if (!response.body || !total) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], got = 0;
-      return (function pump() {
-        return reader.read().then(function (r) {
-          if (r.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(r.value);
-          got += r.value.length;
-          progress(0.9 * got / total);
-          return pump();
-        });
-      })();
-    }).then(function (buffer) { data = buffer; }, function (e) { dataProblem = "" + e; });
+  var build = window.quorimbelBuild || {};
+  var packs = window.quorimbelPacks;
+  var codeGot = 0, packGot = 0;
+  function showProgress() {
+    var total = (build.wasmBytes || 1) + (build.firstBytes || 1);
+    progress(0.9 * Math.min(1, (codeGot + packGot) / total));
   }
+  packs.onProgress = function (n) { packGot = n; showProgress(); };
+  var troubled = false;
+  packs.onTrouble = function () {
+    troubled = true;
+    notice("The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back.");
+  };
+  // Offline play once every pack is in: the worker's start does not slow
+  // the first visit, and it meets no half-fetched game.
+  var allArrived = null;
+  packs.onAllArrived = function () {
+    if (allArrived) allArrived();
+    if (!monkey) setTimeout(registerWorker, 0);
+  };
+  // The monkey plays as natively, with every file there from the start.
+  function everyPack() {
+    return new Promise(function (resolve) {
+      allArrived = resolve;
+      packs.start().then(function () { packs.startBackground(); });
+    });
+  }
+  packs.onBack = function () {
+    if (troubled) { troubled = false; hide("message"); say("The connection is back"); }
+  };
 
   // The code, fetched at once beside the data, compressed: the file is a
   // third of its size that way on any host. Browsers that cannot unpack it
   // take the plain file.
   var unpacks = typeof DecompressionStream === "function";
-  var code = fetch(program + (unpacks ? ".wasm.gz" : ".wasm")).then(function (response) {
-    if (!response.ok) throw new Error("HTTP " + response.status);
-    if (!unpacks) return response.arrayBuffer();
-    return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-  });
+  // The monkey plays on a build of its own; the packs are the same.
+  var codeName = monkey ? build.monkeyCode : build.code;
+  var wasmName = monkey ? build.monkeyWasm : build.wasm;
+  var code = unpacks ? packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); })
+    .then(function (bytes) {
+      return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+    }) : fetch(wasmName.replace(/\.gz$/, "")).then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      return response.arrayBuffer();
+    });
 
   window.Module = {
     canvas: canvas,
@@ -237,21 +248,7 @@
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    getPreloadedPackage: function (name, size) {
-      if (!data) {
-        console.warn("[web] The game's data could not be downloaded (" + dataProblem + "): playing without images and sounds");
-        Module.withoutData = true;
-        notice("The game's pictures and sounds could not be downloaded. Check the connection and reload the page.");
-        return new ArrayBuffer(size);
-      }
-      if (data.byteLength !== size) {
-        console.warn("[web] The game's data arrived broken (" + data.byteLength + " of " + size + " bytes): playing without images and sounds");
-        Module.withoutData = true;
-        notice("The game's pictures and sounds arrived damaged. Reloading the page may help.");
-        return new ArrayBuffer(size);
-      }
-      return data;
-    },
+    preRun: [function () { packs.mount(Module.FS); }],
     setStatus: function () {},
     onAbort: function (what) { failed("The game stopped: " + what + ". Reloading the page may help."); }
   };
@@ -260,19 +257,20 @@
   });
 
   progress(0.05);
-  loadData().then(function () {
+  Promise.all([monkey ? everyPack() : packs.start(), packs.fetchOnce(codeName)]).then(function (both) {
     progress(0.95);
     var script = document.createElement("script");
-    script.src = program + ".js";
+    script.src = URL.createObjectURL(new Blob([both[1]], { type: "text/javascript" }));
     script.onerror = function () { failed("The game could not be downloaded. Check the connection and reload."); };
     document.body.appendChild(script);
-  });
+  }, function (e) { failed("The game could not be downloaded (" + e + "). Check the connection and reload."); });
 
-  // Offline once loaded, and installable: registered after the first frame,
-  // so that its copying of every file does not slow the first start.
+  // Offline once loaded, and installable.
   function registerWorker() {
     if (!("serviceWorker" in navigator) || params.get("sw") === "off") return;
-    navigator.serviceWorker.register("sw.js").then(function () {
+    packs.keepPage().then(function () {
+      return navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
+    }).then(function () {
       say("Offline play is ready");
     }, function (e) { say("Offline play is not available here (" + e + ")"); });
   }

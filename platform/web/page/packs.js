@@ -1,0 +1,279 @@
+// The game's files, in packs by screen (make_packs.py): the first comes
+// with the code, before the game starts; the others follow in the
+// background, those of the screens that can come next first, and a screen
+// the game waits for before all. Each pack is named by its content and kept
+// in the browser's cache as it arrives, so that it is fetched only once.
+"use strict";
+(function () {
+  var build = window.quorimbelBuild || {};
+  var CACHE = "quorimbel";
+  var FOLDER = "/assets/";
+  var RETRY_FIRST_MS = 1000, RETRY_LONGEST_MS = 30000, FAILURES_BEFORE_NOTICE = 4;
+  var hasCache = typeof caches === "object" && !!caches;
+  var say = function (line) { console.log("[page] " + line); };
+
+  var list = null;          // the pack list
+  var owner = {};           // file name -> pack number
+  var buffers = [];         // packs arrived before the game's files can be written
+  var written = [];         // pack number -> its files are in the game's folder
+  var fs = null;
+  var fetching = false, failures = 0, wanted = "", running = "";
+  var firstDone = null;
+  var P = window.quorimbelPacks = {
+    arrivedBytes: 0,
+    allArrivedAt: 0,
+    onTrouble: function () {},
+    onAllArrived: function () {},
+    onBack: function () {},
+    onProgress: function () {}
+  };
+
+  function absolute(name) { return new URL(name, location.href).href; }
+
+  // A content-named file: from the cache when there, else from the host
+  // (kept in the cache for next time). `progress(bytes)` as it comes.
+  function fetchOnce(name, progress) {
+    var url = absolute(name);
+    var open = hasCache ? caches.open(CACHE).catch(function () { return null; }) : Promise.resolve(null);
+    return open.then(function (cache) {
+      return (cache ? cache.match(url) : Promise.resolve(null)).then(function (hit) {
+        if (hit) return hit.arrayBuffer();
+        return fetch(url).then(function (response) {
+          if (!response.ok) throw new Error("HTTP " + response.status);
+          return read(response, progress);
+        }).then(function (bytes) {
+          if (!cache) return bytes;
+          return cache.put(url, new Response(bytes)).then(function () { return bytes; },
+            function () { return bytes; });
+        });
+      });
+    });
+  }
+
+  function read(response, progress) {
+    if (!response.body || !progress) return response.arrayBuffer();
+    var reader = response.body.getReader(), parts = [], got = 0;
+    return (function pump() {
+      return reader.read().then(function (r) {
+        if (r.done) {
+          var all = new Uint8Array(got), at = 0;
+          parts.forEach(function (p) { all.set(p, at); at += p.length; });
+          return all.buffer;
+        }
+        parts.push(r.value);
+        got += r.value.length;
+        progress(got);
+        return pump();
+      });
+    })();
+  }
+
+  function mkdirs(path) {
+    var parts = path.split("/").slice(1, -1), at = "";
+    parts.forEach(function (p) {
+      at += "/" + p;
+      try { fs.mkdir(at); } catch (e) { /* there already */ }
+    });
+  }
+
+  function write(n) {
+    var bytes = buffers[n];
+    list.packs[n].files.forEach(function (f) {
+      var path = FOLDER + f[0];
+      mkdirs(path);
+      fs.writeFile(path, new Uint8Array(bytes, f[1], f[2]));
+    });
+    buffers[n] = null;
+    written[n] = true;
+  }
+
+  function arrived(n, bytes) {
+    buffers[n] = bytes;
+    P.arrivedBytes += bytes.byteLength;
+    if (fs) write(n);
+    if (list.packs.every(function (p, k) { return buffers[k] || written[k]; })) {
+      P.allArrivedAt = performance.now();
+      say("Every pack has arrived");
+      P.onAllArrived();
+      keepOnlyThisVersion();
+    }
+  }
+
+  function got(n) { return !!(buffers[n] || written[n]); }
+
+  // Packs the screen needs, then those of the screens that can follow it;
+  // beyond those the plan's order (which puts the music early) decides.
+  function packsAhead(key) {
+    var scene = list.scenes[key];
+    if (!scene) return [];
+    var order = scene.packs.slice();
+    scene.next.forEach(function (k) { if (list.scenes[k]) order = order.concat(list.scenes[k].packs); });
+    return order;
+  }
+
+  function nextPack() {
+    var candidates = (wanted ? packsAhead(wanted) : []).concat(packsAhead(running));
+    for (var n = 0; n < list.packs.length; n++) candidates.push(n);
+    for (var i = 0; i < candidates.length; i++) if (!got(candidates[i])) return candidates[i];
+    return -1;
+  }
+
+  // The others wait for the game's start: until then they would only slow
+  // the code and the first pack down.
+  var background = false;
+  P.startBackground = function () {
+    background = true;
+    fetchMore();
+  };
+
+  function fetchMore() {
+    if (fetching || !list || !background) return;
+    var n = nextPack();
+    if (n < 0) return;
+    fetching = true;
+    fetchOnce(list.packs[n].file).then(function (bytes) {
+      if (bytes.byteLength !== list.packs[n].bytes) throw new Error("arrived damaged");
+      fetching = false;
+      if (failures >= FAILURES_BEFORE_NOTICE) P.onBack();
+      failures = 0;
+      arrived(n, bytes);
+      fetchMore();
+    }, function (e) {
+      fetching = false;
+      failures++;
+      var wait = Math.min(RETRY_LONGEST_MS, RETRY_FIRST_MS * Math.pow(2, failures - 1));
+      say("The pack " + list.packs[n].name + " did not arrive (" + e.message + "): trying again in " +
+        Math.round(wait / 1000) + " s");
+      if (failures === FAILURES_BEFORE_NOTICE) P.onTrouble();
+      setTimeout(fetchMore, wait);
+    });
+  }
+  window.addEventListener("online", function () { if (failures) fetchMore(); });
+
+  // Once every pack is in: what this version does not name goes from the cache.
+  function keepOnlyThisVersion() {
+    if (!("serviceWorker" in navigator)) return;
+    var files = [build.code, build.wasm, build.packs].concat(list.packs.map(function (p) { return p.file; }));
+    navigator.serviceWorker.ready.then(function (registration) {
+      if (registration.active) registration.active.postMessage({ type: "keep", files: files });
+    });
+  }
+
+  // The page's own files, as the browser fetched them to show this page,
+  // go into the cache from the browser's HTTP cache, not fetched again.
+  P.fetchOnce = fetchOnce;
+
+  P.keepPage = function () {
+    if (!hasCache) return Promise.resolve();
+    var names = [].slice.call(document.querySelectorAll("script[src], link[href]"))
+      .map(function (e) { return e.getAttribute("src") || e.getAttribute("href"); });
+    return caches.open(CACHE).then(function (cache) {
+      var page = absolute("index.html");
+      var all = [[location.href, page]].concat(names.map(function (n) { return [absolute(n), absolute(n).split(/[?#]/)[0]]; }));
+      return Promise.all(all.map(function (pair) {
+        return cache.match(pair[1]).then(function (hit) {
+          if (hit) return;
+          return fetch(pair[0], { cache: "force-cache" }).then(function (r) {
+            if (r.ok) return cache.put(pair[1], r);
+          });
+        }).catch(function () {});
+      }));
+    });
+  };
+
+  // The pack list and the first pack, fetched side by side; resolves when
+  // both are in (retrying as the others are).
+  P.start = function () {
+    if (firstDone) return firstDone;
+    var firstName = build.first, giveUp = null;
+    function retrying(what, load, troubled) {
+      var tries = 0;
+      return new Promise(function (resolve) {
+        (function attempt() {
+          load().then(resolve, function (e) {
+            tries++;
+            var wait = Math.min(RETRY_LONGEST_MS, RETRY_FIRST_MS * Math.pow(2, tries - 1));
+            say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
+            if (tries === FAILURES_BEFORE_NOTICE) {
+              P.onTrouble();
+              if (troubled) troubled(e);
+              if (giveUp && troubled) giveUp(null);
+            }
+            setTimeout(attempt, wait);
+          });
+        })();
+      });
+    }
+    var listed = retrying("The pack list", function () {
+      return fetchOnce(build.packs).then(function (bytes) { return JSON.parse(new TextDecoder().decode(bytes)); });
+    });
+    // Without its first pack the game starts all the same, after a few
+    // tries, and the pack's files come in when it does.
+    var firstBytes = retrying("The first pack", function () {
+      return fetchOnce(firstName, function (n) { P.onProgress(n); }).then(function (bytes) {
+        if (build.firstBytes && bytes.byteLength !== build.firstBytes) throw new Error("arrived damaged");
+        return bytes;
+      });
+    }, function (e) {
+      console.warn("[web] The game's first pictures and sounds could not be downloaded (" + e.message +
+        "): playing without them until they come");
+    });
+    var first = Promise.race([firstBytes, new Promise(function (resolve) { giveUp = resolve; })]);
+    firstDone = Promise.all([listed, first]).then(function (both) {
+      list = both[0];
+      list.packs.forEach(function (p, n) { p.files.forEach(function (f) { owner[f[0]] = n; }); });
+      var n = Math.max(0, list.packs.findIndex(function (p) { return p.file === firstName; }));
+      if (both[1]) {
+        arrived(n, both[1]);
+      } else {
+        // Still coming: fetched like the others, before them.
+        firstBytes.then(function (bytes) {
+          if (got(n)) return;
+          arrived(n, bytes);
+          P.onBack();
+        });
+        fetching = true;
+        firstBytes.then(function () { fetching = false; fetchMore(); });
+      }
+      fetchMore();
+    });
+    return firstDone;
+  };
+
+  // Before the game's main(): what has arrived goes into its folder.
+  P.mount = function (FS) {
+    fs = FS;
+    mkdirs(FOLDER + "x");
+    buffers.forEach(function (b, n) { if (b) write(n); });
+  };
+
+  // The game's questions (web_availability.cpp).
+  P.isReady = function (file) {
+    if (file.indexOf(FOLDER) === 0) file = file.slice(FOLDER.length);
+    var n = owner[file];
+    return n === undefined || !!written[n];
+  };
+  P.sceneReadiness = function (key) {
+    var scene = list && list.scenes[key];
+    if (!scene) return 1;
+    var total = 0, have = 0;
+    scene.packs.forEach(function (n) {
+      total += list.packs[n].bytes;
+      if (written[n]) have += list.packs[n].bytes;
+    });
+    if (have >= total) {
+      if (wanted === key) wanted = "";
+      return 1;
+    }
+    if (wanted !== key) {
+      wanted = key;
+      say("The screen " + key + " waits for its pack");
+    }
+    return total ? have / total : 1;
+  };
+  P.sceneStarted = function (key) {
+    running = key;
+    if (wanted === key) wanted = "";
+  };
+  P.firstPackBytes = function () { return list ? list.packs[0].bytes : 0; };
+})();

@@ -1,0 +1,75 @@
+// A small static server for the browser test that serves a folder as a
+// static host should (content-named files cached for ever, the rest
+// revalidated), counts what it sends, and can hold back, fail or switch
+// what it serves.
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const path = require("path");
+const crypto = require("crypto");
+
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".json": "application/json",
+  ".wasm": "application/wasm", ".gz": "application/gzip", ".png": "image/png", ".pack": "application/octet-stream",
+  ".webmanifest": "application/manifest+json" };
+// name.<16 hex>.ext: named by content.
+const HASHED = /\.[0-9a-f]{16}\.[a-z.]+$/;
+
+function start(root) {
+  const state = { root, sent: {}, bytes: 0, revalidated: 0, holds: [], failures: [], log: [] };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    const respond = () => {
+      const failure = state.failures.find((f) => f.pattern.test(name) && f.left > 0);
+      if (failure) {
+        failure.left--;
+        state.log.push(`503 ${name}`);
+        res.writeHead(503, { "Cache-Control": "no-store" });
+        res.end();
+        return;
+      }
+      const file = path.join(state.root, name);
+      if (!file.startsWith(path.resolve(state.root)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        state.log.push(`404 ${name}`);
+        res.writeHead(404, { "Cache-Control": "no-store" });
+        res.end();
+        return;
+      }
+      const body = fs.readFileSync(file);
+      const etag = '"' + crypto.createHash("sha1").update(body).digest("hex").slice(0, 16) + '"';
+      const headers = { "Content-Type": TYPES[path.extname(name)] || "application/octet-stream", ETag: etag,
+        "Cache-Control": HASHED.test(name) ? "public, max-age=31536000, immutable" : "no-cache" };
+      if (req.headers["if-none-match"] === etag) {
+        state.revalidated++;
+        state.log.push(`304 ${name}`);
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
+      state.sent[name] = (state.sent[name] || 0) + 1;
+      state.bytes += body.length;
+      state.log.push(`200 ${name} (${req.headers["sec-fetch-mode"]} ${req.headers["sec-fetch-dest"]} ${req.headers["cache-control"] || ""})`);
+      headers["Content-Length"] = body.length;
+      res.writeHead(200, headers);
+      res.end(body);
+    };
+    const hold = state.holds.find((h) => h.pattern.test(name));
+    if (hold) hold.waiting.push(respond); else respond();
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+    const api = {
+      url: `http://127.0.0.1:${server.address().port}/`,
+      state,
+      // Files sent more than once (200, with a body), by name.
+      twice: () => Object.entries(state.sent).filter(([, n]) => n > 1),
+      reset: () => { state.sent = {}; state.bytes = 0; state.revalidated = 0; state.log = []; },
+      hold: (pattern) => { const h = { pattern, waiting: [] }; state.holds.push(h); return h; },
+      release: (h) => { state.holds.splice(state.holds.indexOf(h), 1); h.waiting.splice(0).forEach((go) => go()); },
+      failOnce: (pattern, times = 1) => state.failures.push({ pattern, left: times }),
+      setRoot: (dir) => { state.root = dir; },
+      close: () => new Promise((r) => { server.closeAllConnections && server.closeAllConnections(); server.close(r); }),
+    };
+    resolve(api);
+  }));
+}
+
+module.exports = { start };
