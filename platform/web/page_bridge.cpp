@@ -65,4 +65,19 @@ void pageLeaveGame(const char* where) {
     web_page_call("leaveGame", where);
 }
 
+bool pageShowFor(std::string_view name) {
+    if (name == "extiDialog") {
+        pageShowExitDialog();
+    } else if (name == "callRewardedVideo") {
+        pagePlayRewardedVideo();
+    } else if (name == "showFullAd" || name == "displayVideoAds") {
+        pageShowInterstitial();
+    } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
+        pageLeaveGame(std::string(name).c_str());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace web

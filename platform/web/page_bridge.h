@@ -3,6 +3,7 @@
 // the overlays and the page's settings.
 
 #include <string>
+#include <string_view>
 
 namespace web {
 
@@ -17,6 +18,9 @@ void pagePlayRewardedVideo();
 void pageShowInterstitial();
 // "rateUs", "shareApp" or "moreGames": the parental gate first.
 void pageLeaveGame(const char* where);
+// The page's overlay for a void host method by its name; false for a name the
+// page has none for.
+bool pageShowFor(std::string_view hostMethod);
 
 // The monkey's command line when the page was opened with ?monkey=SEED
 // (and &minutes=M); "" otherwise.

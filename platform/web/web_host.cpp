@@ -42,15 +42,7 @@ bool WebHost::getStaticMethodInfo(host::MethodInfo& info, const char* classPath,
 void WebHost::callStaticVoidMethod(const host::MethodInfo& info) {
     const std::string_view name = methodOf(info).name;
     eng::logTagged(eng::LogLevel::Info, "web", "host: %.*s", int(name.size()), name.data());
-    if (name == "extiDialog") {
-        pageShowExitDialog();
-    } else if (name == "callRewardedVideo") {
-        pagePlayRewardedVideo();
-    } else if (name == "showFullAd" || name == "displayVideoAds") {
-        pageShowInterstitial();
-    } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
-        pageLeaveGame(std::string(name).c_str());
-    }
+    pageShowFor(name);
 }
 
 float WebHost::callStaticFloatMethod(const host::MethodInfo& info) {

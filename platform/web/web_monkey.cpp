@@ -32,17 +32,7 @@ constexpr const char* kMonkeyStore = "/save/monkey";
 // hand closes them again (page/game.js).
 class PageStage : public automation::HostStage {
 public:
-    void show(const std::string& name) override {
-        if (name == "extiDialog") {
-            pageShowExitDialog();
-        } else if (name == "callRewardedVideo") {
-            pagePlayRewardedVideo();
-        } else if (name == "showFullAd" || name == "displayVideoAds") {
-            pageShowInterstitial();
-        } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
-            pageLeaveGame(name.c_str());
-        }
-    }
+    void show(const std::string& name) override { pageShowFor(name); }
 };
 
 sdl_shared::BannerRenderer* canvas = nullptr;
