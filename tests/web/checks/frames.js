@@ -142,9 +142,13 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
       ` -> ${after.makeup.over33ms} of ${after.makeup.frames}; decoded ahead ${JSON.stringify(after.ahead)}`);
   });
 
+  const everyPackIn = (page) => page.waitForFunction(
+    () => window.quorimbelPacks && window.quorimbelPacks.allArrivedAt > 0, { timeout: 60000 });
+
   await check("the browser's pixels are the game's own decoder's", async () => {
     const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
     await waitForLine(page, /\[web\] First frame drawn/, 20000);
+    await everyPackIn(page);
     // Opaque backgrounds, see-through buttons and hair, small and large.
     const files = ["Makeup_Bg.png", "Play_Button_Anim_1.png", "makeupHair 1_Use.png", "Bird-1.png", "makeup_Character.png"];
     // The page is closed afterwards: what is copied in is not freed.
@@ -176,20 +180,11 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
 
   await check("an image the browser cannot decode: one line, and the stand-in drawn", async () => {
     const broken = "makeup_Character.png";
-    const page = await phone("", {
-      viewport: { width: W, height: H, deviceScaleFactor: 1 },
-      // The file is spoilt in the page's files before the game starts.
-      before: (p) => p.evaluateOnNewDocument((name) => {
-        let module;
-        Object.defineProperty(window, "Module", { configurable: true, get: () => module, set: (m) => {
-          module = m;
-          if (m.spoilt) return;
-          m.spoilt = true;
-          m.preRun = [].concat(m.preRun || [], () => m.FS.writeFile("/assets/" + name, "not an image"));
-        } });
-      }, broken),
-    });
+    const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
+    // Spoilt in the page's files once its pack is in, before anything reads it.
+    await everyPackIn(page);
+    await page.evaluate((name) => Module.FS.writeFile("/assets/" + name, "not an image"), broken);
     await sleep(1000);
     await tapTo(page, 384, 200, "level_screen");
     // The makeup table's images come last in the level screen's read-ahead.
