@@ -228,8 +228,8 @@
   // take the plain file.
   var unpacks = typeof DecompressionStream === "function";
   // The monkey plays on a build of its own; the packs are the same.
-  var codeName = monkey ? build.monkeyCode : build.code;
-  var wasmName = monkey ? build.monkeyWasm : build.wasm;
+  var codeName = monkey ? build.monkeyCode + ".js" : build.code;
+  var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
   var code = unpacks ? packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); })
     .then(function (bytes) {
       return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
