@@ -108,6 +108,8 @@ wasm_plain=$placed
 keep+=("$wasm_plain.gz")
 place "$web_build/quorimbel.js" quorimbel js "$(hashed "$web_build/quorimbel.js")"
 code=$placed
+gzip -9 -n -c "$out/$placed" >"$out/$placed.gz"
+keep+=("$placed.gz")
 # The monkey's build (?monkey=SEED) reads the same packs. The page names its
 # files without their endings: a player's worker has no reason to fetch them.
 h=$(hashed "$web_build/quorimbel-monkey.wasm")
@@ -117,13 +119,15 @@ monkey_wasm=$placed
 keep+=("$monkey_wasm.gz")
 place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
 monkey_code=$placed
+gzip -9 -n -c "$out/$placed" >"$out/$placed.gz"
+keep+=("$placed.gz")
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list")
 first=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["packs"][0]["file"], d["packs"][0]["bytes"])' "$out/$packs_list")
 first_bytes=${first#* }
 first=${first% *}
 while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"]) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
-build_line="code: \"$code\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
+build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
 # The page's own scripts and styles, by the names index.html gives them.

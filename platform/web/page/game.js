@@ -223,20 +223,25 @@
     if (troubled) { troubled = false; hide("message"); say("The connection is back"); }
   };
 
-  // The code, fetched at once beside the data, compressed: the file is a
-  // third of its size that way on any host. Browsers that cannot unpack it
-  // take the plain file.
+  // The code, fetched at once beside the data, compressed: the files are a
+  // third of their size that way on any host. Browsers that cannot unpack
+  // them take the plain files.
   var unpacks = typeof DecompressionStream === "function";
-  // The monkey plays on a build of its own; the packs are the same.
-  var codeName = monkey ? build.monkeyCode + ".js" : build.code;
-  var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
-  var code = unpacks ? packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); })
-    .then(function (bytes) {
-      return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-    }) : fetch(wasmName.replace(/\.gz$/, "")).then(function (response) {
+  function unpacked(bytes) {
+    return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+  function plain(name) {
+    return fetch(name).then(function (response) {
       if (!response.ok) throw new Error("HTTP " + response.status);
       return response.arrayBuffer();
     });
+  }
+  // The monkey plays on a build of its own; the packs are the same.
+  var codeName = monkey ? build.monkeyCode + ".js.gz" : build.code;
+  var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
+  var code = unpacks ? packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); }).then(unpacked)
+    : plain(wasmName.replace(/\.gz$/, ""));
+  var gameScript = unpacks ? packs.fetchOnce(codeName).then(unpacked) : plain(codeName.replace(/\.gz$/, ""));
 
   window.Module = {
     canvas: canvas,
@@ -257,7 +262,7 @@
   });
 
   progress(0.05);
-  Promise.all([monkey ? everyPack() : packs.start(), packs.fetchOnce(codeName)]).then(function (both) {
+  Promise.all([monkey ? everyPack() : packs.start(), gameScript]).then(function (both) {
     progress(0.95);
     var script = document.createElement("script");
     script.src = URL.createObjectURL(new Blob([both[1]], { type: "text/javascript" }));

@@ -295,8 +295,10 @@ function makeOtherVersion(webOut) {
   const codeText = fs.readFileSync(path.join(dir, code), "utf8") + "\n";
   const newCode = `quorimbel.${hash(codeText)}.js`;
   fs.writeFileSync(path.join(dir, newCode), codeText);
+  fs.writeFileSync(path.join(dir, newCode + ".gz"), require("zlib").gzipSync(codeText, { level: 9 }));
   fs.rmSync(path.join(dir, code));
+  fs.rmSync(path.join(dir, code + ".gz"), { force: true });
   index = index.split(game).join(newGame).split(listName).join(newList).split(code).join(newCode);
   fs.writeFileSync(path.join(dir, "index.html"), index);
-  return { dir, code: newCode };
+  return { dir, code: newCode + ".gz" };
 }
