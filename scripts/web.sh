@@ -103,10 +103,11 @@ done
 # The page fetches the code compressed (and the plain file only where the
 # browser cannot unpack it).
 [ "$out/quorimbel.wasm.gz" -nt "$out/quorimbel.wasm" ] || gzip -9 -n -c "$out/quorimbel.wasm" >"$out/quorimbel.wasm.gz"
-cp "$page/index.html" "$page/page.css" "$page/game.js" "$page/manifest.webmanifest" "$out/"
+cp "$page/index.html" "$page/page.css" "$page/game.js" "$page/overlay_words.js" "$page/back_button.js" \
+  "$page/manifest.webmanifest" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
   python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
 # A new build is a new cache for the service worker.
-version=$(cat "$out"/quorimbel.js "$out"/quorimbel.wasm "$out"/quorimbel.data "$out"/index.html "$out"/page.css "$out"/game.js | sha256sum | cut -c1-12)
+version=$(cat "$out"/quorimbel.js "$out"/quorimbel.wasm "$out"/quorimbel.data "$out"/index.html "$out"/page.css "$out"/game.js "$out"/overlay_words.js "$out"/back_button.js | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" "$page/sw.js" >"$out/sw.js"
 echo "The game for the browser is in $out/ ($(du -sh "$out" | cut -f1)); scripts/web-serve.sh serves it."

@@ -2,7 +2,8 @@
 // of the page is cached on install, and served from the cache first.
 "use strict";
 var CACHE = "quorimbel-@VERSION@";
-var FILES = ["./", "index.html", "page.css", "game.js", "quorimbel.js", "quorimbel.wasm.gz",
+var FILES = ["./", "index.html", "page.css", "game.js", "overlay_words.js", "back_button.js",
+  "quorimbel.js", "quorimbel.wasm.gz",
   "quorimbel.data", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", function (event) {
