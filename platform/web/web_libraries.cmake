@@ -1,3 +1,8 @@
+# The page downloads its code, so it is built for size, and optimised at the
+# link across the game and the libraries (whose archives hold bitcode), where
+# whatever is never called is left out.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+
 # The libraries for the browser, from the sysroot that scripts/web.sh builds,
 # under the target names the native build's packages give them. Archives by
 # full path: "-lSDL2_mixer" would make the compiler fetch a port of its own.
@@ -11,7 +16,7 @@ set(inc ${QUORIMBEL_WEB_SYSROOT}/include)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${inc}/SDL2 ${inc})
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${lib}/libSDL2_mixer.a ${lib}/libSDL2_ttf.a
-  ${lib}/libSDL2_image.a ${lib}/libSDL2.a ${lib}/libfreetype.a ${lib}/libtiff.a
+  ${lib}/libSDL2_image.a ${lib}/libSDL2.a ${lib}/libfreetype.a
   ${lib}/libpng16.a ${lib}/libz.a)
 add_library(ZLIB::ZLIB INTERFACE IMPORTED)
 target_include_directories(ZLIB::ZLIB INTERFACE ${inc})
