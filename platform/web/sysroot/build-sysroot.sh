@@ -67,11 +67,12 @@ sdl2() {
     -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
 }
 
-# Only the modules of ftmodule.h are registered, so only they are linked.
+# Only the modules listed in freetype_modules.in are registered, so only
+# they are linked.
 freetype() {
   local dir="$work/freetype-src"
   rm -rf "$dir" && cp -a "$(tree freetype)" "$dir"
-  cp "$here/ftmodule.h" "$dir/include/freetype/config/ftmodule.h"
+  cp "$here/freetype_modules.in" "$dir/include/freetype/config/ftmodule.h"
   cm freetype "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 }
