@@ -87,8 +87,12 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
   const results = dirs.map(() => []);
   try {
+    // Every other round in the opposite order, so that a machine growing
+    // busier or quieter weighs on each build alike.
     for (let r = 0; r < rounds; r++) {
-      for (let k = 0; k < dirs.length; k++) results[k].push(await measure(browser, servers[k].url));
+      const order = dirs.map((d, k) => k);
+      if (r % 2) order.reverse();
+      for (const k of order) results[k].push(await measure(browser, servers[k].url));
     }
   } finally {
     await browser.close();

@@ -178,8 +178,10 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(meta.viewport), `the viewport forbids zoom: ${meta.viewport}`);
     assert(meta.description.length > 20 && /^#[0-9a-f]{6}$/i.test(meta.theme), `no description or theme colour: ${JSON.stringify(meta)}`);
     assert(meta.touchAction === "none", `the canvas lets the browser pan or zoom: ${meta.touchAction}`);
+    // A touchpad's pinch, beside the canvas: a headless browser zooms on no
+    // synthetic touch pinch, but on this one it does unless the page stops it.
     const session = await page.target().createCDPSession();
-    await session.send("Input.synthesizePinchGesture", { x: 195, y: 420, scaleFactor: 2.5, gestureSourceType: "touch" });
+    await session.send("Input.synthesizePinchGesture", { x: 195, y: 70, scaleFactor: 2.5, gestureSourceType: "mouse" });
     await sleep(500);
     const scale = await page.evaluate(() => window.visualViewport.scale);
     report.pinchScale = scale;
