@@ -1,8 +1,6 @@
-# The page downloads its code, so it is built for size, and optimised at the
-# link across the game and the libraries (whose archives hold bitcode), where
-# whatever is never called is left out.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
-
+# The game's own code runs every frame: it stays optimised for speed (built
+# for size, its frames took longer). The libraries' bitcode is optimised at
+# the link, where whatever is never called is left out.
 # The libraries for the browser, from the sysroot that scripts/web.sh builds,
 # under the target names the native build's packages give them. Archives by
 # full path: "-lSDL2_mixer" would make the compiler fetch a port of its own.

@@ -16,14 +16,16 @@ export NODE_PATH=/usr/share/nodejs
 emulator="/usr/bin/node;--no-experimental-fetch"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=""
-# Built for size: the page downloads every byte of it. The archives hold
-# bitcode, so the game's link optimises across them and leaves out what is
-# never called.
-opt="-Oz -flto"
+# The page downloads every byte: what runs only while a screen loads is
+# built for size, what runs every frame (drawing, mixing) and decoding for
+# speed, as before. The archives hold bitcode, so the game's link optimises
+# across them and leaves out what is never called.
+size="-Oz -flto"
+speed="-O2 -flto"
 
 tree() { ls -d "$src/$1"-[0-9]* | head -n1; }
 
-cm() { # name source-dir [cmake args...]
+cm() { # name source-dir [cmake args...]; flags=... for other than $size
   local name=$1 dir=$2
   shift 2
   local b="$work/$name"
@@ -34,7 +36,7 @@ cm() { # name source-dir [cmake args...]
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
-    -DCMAKE_C_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="${flags:-$size} -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="${flags:-$size} -DNDEBUG" \
     "$@" >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
   cmake --build "$b" -j"$jobs" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
   cmake --install "$b" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
@@ -51,7 +53,7 @@ zlib() {
   local b="$work/zlib"
   rm -rf "$b" && cp -a "$(tree zlib)" "$b"
   # Its CMake file wants a Windows resource that Debian's tarball drops.
-  (cd "$b" && CFLAGS="$opt" emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+  (cd "$b" && CFLAGS="$speed" emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
     emmake make install) >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
 }
 
@@ -60,7 +62,7 @@ zlib() {
 # conversion does for UTF-8; the C library's drags in the tables of every
 # East Asian character set.
 sdl2() {
-  cm sdl2 "$(tree libsdl2)" \
+  flags=$speed cm sdl2 "$(tree libsdl2)" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
@@ -79,7 +81,7 @@ freetype() {
 
 others() {
   zlib
-  cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  flags=$speed cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY=""
   freetype
   cm pugixml "$(tree pugixml)" -DPUGIXML_BUILD_TESTS=OFF
@@ -107,7 +109,7 @@ img_pid=$!
 cm sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF &
 ttf_pid=$!
-cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+flags=$speed cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
   -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
