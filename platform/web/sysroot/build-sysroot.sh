@@ -17,11 +17,12 @@ emulator="/usr/bin/node;--no-experimental-fetch"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=""
 # The page downloads every byte: what runs only while a screen loads is
-# built for size, what runs every frame (drawing, mixing) and decoding for
-# speed, as before. The archives hold bitcode, so the game's link optimises
-# across them and leaves out what is never called.
+# built for size, into archives of bitcode that the game's link optimises
+# across, leaving out what is never called. What runs every frame (drawing,
+# mixing) is built as before: at -O2 and through the link's optimiser, its
+# frames took longer.
 size="-Oz -flto"
-speed="-O2 -flto"
+speed="-O3"
 
 tree() { ls -d "$src/$1"-[0-9]* | head -n1; }
 
@@ -53,7 +54,7 @@ zlib() {
   local b="$work/zlib"
   rm -rf "$b" && cp -a "$(tree zlib)" "$b"
   # Its CMake file wants a Windows resource that Debian's tarball drops.
-  (cd "$b" && CFLAGS="$speed" emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+  (cd "$b" && CFLAGS="-O2 -flto" emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
     emmake make install) >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
 }
 
@@ -81,7 +82,7 @@ freetype() {
 
 others() {
   zlib
-  flags=$speed cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  flags="-O2 -flto" cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY=""
   freetype
   cm pugixml "$(tree pugixml)" -DPUGIXML_BUILD_TESTS=OFF
