@@ -53,7 +53,7 @@ if [ ! -f "$sysroot/.complete" ]; then
   mkdir -p "$work/src" "$cache"
   rm -rf "$sysroot"
   (cd "$work/src" && apt-get source -q libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer zlib \
-      libpng1.6 freetype tiff pugixml >"$work/apt-source.log" 2>&1) ||
+      libpng1.6 freetype pugixml >"$work/apt-source.log" 2>&1) ||
     { tail -20 "$work/apt-source.log"; exit 1; }
   if ! "$recipe/build-sysroot.sh" "$work/src" "$work/build" "$sysroot"; then
     rm -rf "$sysroot"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -247,8 +247,11 @@ std::optional<ParticleDefinition> readParticleDefinition(const std::string& path
         return std::nullopt;
     }
     std::vector<unsigned char> bytes(size);
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+    // C's files, not streams (see AssetPaths::readFile).
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    const bool ok = in && std::fread(bytes.data(), 1, size, in) == size;
+    if (in) std::fclose(in);
+    if (!ok) {
         refuse(path, "cannot read it");
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "engine/textures/asset_paths.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace eng {
@@ -43,10 +43,18 @@ std::string AssetPaths::fullPath(const std::string& file) {
 bool AssetPaths::readFile(const std::string& file, std::vector<unsigned char>& out) {
     const std::string path = fullPath(file);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
+    // C's files, not streams: streams bring the whole locale machinery into
+    // the browser's download.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    out.clear();
+    unsigned char buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        out.insert(out.end(), buf, buf + n);
+    const bool ok = !std::ferror(in);
+    std::fclose(in);
+    return ok;
 }
 
 }  // namespace eng

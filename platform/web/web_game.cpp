@@ -59,6 +59,7 @@ void WebGame::frame() {
         eng::logTagged(eng::LogLevel::Info, kTag, "First frame drawn");
     }
     reportScene();
+    language_.update();
 
     if (director->isEndRequested()) {
         eng::logTagged(eng::LogLevel::Info, kTag, "The game has ended");

@@ -9,6 +9,7 @@
 
 #include "platform/sdl_shared/banner_renderer.h"
 #include "platform/sdl_shared/sdl_input.h"
+#include "platform/web/page_language.h"
 #include "platform/web/web_host.h"
 
 namespace eng {
@@ -37,6 +38,7 @@ private:
     eng::Application* app_;
     WebHost host_;
     sdl_shared::SdlInput input_{window_};
+    PageLanguage language_;
     double last_ = 0;
     bool hidden_ = false;
     bool firstFrame_ = true;

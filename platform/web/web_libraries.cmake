@@ -1,3 +1,6 @@
+# The game's own code runs every frame: it stays optimised for speed (built
+# for size, its frames took longer). The libraries' bitcode is optimised at
+# the link, where whatever is never called is left out.
 # The libraries for the browser, from the sysroot that scripts/web.sh builds,
 # under the target names the native build's packages give them. Archives by
 # full path: "-lSDL2_mixer" would make the compiler fetch a port of its own.
@@ -11,7 +14,7 @@ set(inc ${QUORIMBEL_WEB_SYSROOT}/include)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${inc}/SDL2 ${inc})
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${lib}/libSDL2_mixer.a ${lib}/libSDL2_ttf.a
-  ${lib}/libSDL2_image.a ${lib}/libSDL2.a ${lib}/libfreetype.a ${lib}/libtiff.a
+  ${lib}/libSDL2_image.a ${lib}/libSDL2.a ${lib}/libfreetype.a
   ${lib}/libpng16.a ${lib}/libz.a)
 add_library(ZLIB::ZLIB INTERFACE IMPORTED)
 target_include_directories(ZLIB::ZLIB INTERFACE ${inc})

@@ -23,6 +23,7 @@
 #include "engine/textures/asset_paths.h"
 #include "game/app/design_space.h"
 #include "platform/app_start.h"
+#include "platform/web/console_log.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_availability.h"
 #include "platform/web/web_game.h"
@@ -96,6 +97,7 @@ void frame(void* game) {
 }  // namespace
 
 int main() {
+    web::installConsoleLog();
     // Fingers come as finger events only, and the mouse as mouse events only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

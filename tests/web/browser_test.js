@@ -174,7 +174,7 @@ async function main() {
     "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, headless: true });
-  const game = url + "index.html?video=2";
+  const game = url + "index.html?video=2&log=1";  // log: the game's lines in the console
   try {
     const context = await browser.createBrowserContext();
     let page;
@@ -232,7 +232,7 @@ async function main() {
       await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
       p.lines = [];
       p.on("console", (m) => p.lines.push(m.text()));
-      await p.goto(url + "index.html?sw=off");
+      await p.goto(url + "index.html?sw=off&log=1");
       await waitForLine(p, /\[web\] First frame drawn/, 20000);
       await sleep(500);
       const m = await p.evaluate(() => {
@@ -246,7 +246,7 @@ async function main() {
       report.phoneCanvas = m;
       assert(Math.abs(m.cssW / m.cssH - 0.75) < 0.01 && m.cssW >= 389, `not a full-width portrait canvas: ${JSON.stringify(m)}`);
       assert(m.w === Math.round(m.cssW * 2) && m.h === Math.round(m.cssH * 2), `not drawn at the screen's density: ${JSON.stringify(m)}`);
-      assert(m.scroll <= 0 && /user-scalable=no/.test(m.zoom) && m.touchAction === "none" && m.select === "none",
+      assert(m.scroll <= 0 && m.touchAction === "none" && m.select === "none",
         `the page scrolls, zooms or selects: ${JSON.stringify(m)}`);
       // A finger on the play button reaches the game through the scaled canvas.
       await waitForLine(p, /\[web\] Scene: HelloWorld/, 20000);
@@ -420,7 +420,7 @@ async function main() {
 
     await check("leaving from the exit dialog ends the game on a goodbye, not a black page", async () => {
       const ctx = await browser.createBrowserContext();
-      const p = await openGame(ctx, url + "index.html?sw=off");
+      const p = await openGame(ctx, url + "index.html?sw=off&log=1");
       await toMainMenu(p);
       await p.keyboard.press("Escape");
       await waitForLine(p, /host: extiDialog/, 5000);
@@ -432,6 +432,8 @@ async function main() {
       assert(await p.evaluate(() => window.quorimbelPage.frameWork.length) === frames, "frames still run");
       await ctx.close();
     });
+
+    await require("./checks/manners")({ browser, url, check, assert, openGame, waitForLine, report });
 
     // Bad input: each in a fresh profile; the game keeps running and says why.
     const cases = [
@@ -466,7 +468,7 @@ async function main() {
     for (const [name, line, before, act] of cases) {
       await check(`bad input, ${name}: one clear line, and the game goes on`, async () => {
         const ctx = await browser.createBrowserContext();
-        const p = await openGame(ctx, url + "index.html?sw=off", { before });
+        const p = await openGame(ctx, url + "index.html?sw=off&log=1", { before });
         await waitForLine(p, /\[web\] First frame drawn/, 20000);
         if (!/data/.test(name)) report.firstFrameMsFresh.push(await p.evaluate(() => window.quorimbelPage.firstFrameAt));
         if (act) { await sleep(11500); await act(p); } else await sleep(2000);

@@ -16,27 +16,35 @@
     canvas.style.height = Math.floor(ch) + "px";
     canvas.style.left = Math.floor((w - cw) / 2) + "px";
     canvas.style.top = Math.floor((h - ch) / 2) + "px";
+    // The page's cards and buttons grow with the canvas (page.css).
+    document.documentElement.style.setProperty("--u", (cw / 100).toFixed(2) + "px");
   }
   fitCanvas();
   window.addEventListener("resize", fitCanvas);
 
   // No scrolling, pinch-zoom, selection or long-press menu anywhere.
-  ["contextmenu", "selectstart", "gesturestart", "dragstart"].forEach(function (type) {
+  ["contextmenu", "selectstart", "gesturestart", "gesturechange", "dragstart"].forEach(function (type) {
     document.addEventListener(type, function (e) { e.preventDefault(); });
   });
   document.addEventListener("touchmove", function (e) { e.preventDefault(); }, { passive: false });
   document.addEventListener("touchstart", function (e) {
     if (e.touches.length > 1) e.preventDefault();
   }, { passive: false });
+  // A touchpad's pinch comes as a wheel with the control key.
+  document.addEventListener("wheel", function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
 
   function show(id) { $(id).hidden = false; }
   function hide(id) { $(id).hidden = true; }
-  function say(line) { console.log("[page] " + line); }
+  // The game's and the page's everyday lines reach the console only when
+  // the address asks for them (?log=1); warnings always do.
+  var everyLogLine = params.get("log") === "1";
+  function say(line) { if (everyLogLine) console.log("[page] " + line); }
 
   // The first frame, and the game's own work per frame (milliseconds).
   var frames = [];
   var page = window.quorimbelPage = {
     frameWork: frames,
+    everyLogLine: everyLogLine,
     firstFrameAt: 0,
     bannerScale: function () {
       var scale = parseFloat(params.get("banner"));
@@ -84,13 +92,13 @@
   function playVideo() {
     if (rewarding) return;
     var left = VIDEO_SECONDS;
-    $("video-count").textContent = left + " s";
+    $("video-count").textContent = page.word("seconds", left);
     show("video");
     say("The video plays");
     clearInterval(videoTimer);
     videoTimer = setInterval(function () {
       left -= 1;
-      $("video-count").textContent = left + " s";
+      $("video-count").textContent = page.word("seconds", left);
       if (left > 0) return;
       clearInterval(videoTimer);
       say("The video has ended");
@@ -157,14 +165,9 @@
       navigator.share({ title: "Quorimbel", url: link.href }).catch(function () {});
       return;
     }
-    var texts = {
-      rateUs: ["Do you like the game? Tell your friends about it!", "Open the game's page"],
-      shareApp: ["Share this link with your friends:", "Copy of the link"],
-      moreGames: ["More games are coming soon.", "The game's page"]
-    };
-    var t = texts[where] || texts.moreGames;
-    $("outside-text").textContent = t[0];
-    link.textContent = t[1];
+    var words = { rateUs: "rate", shareApp: "share", moreGames: "more" }[where] || "more";
+    $("outside-text").textContent = page.word(words + "Text");
+    link.textContent = page.word(words + "Link");
     show("outside");
   }
   $("outside-close").onclick = function () { hide("outside"); };

@@ -16,10 +16,17 @@ export NODE_PATH=/usr/share/nodejs
 emulator="/usr/bin/node;--no-experimental-fetch"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=""
+# The page downloads every byte: what runs only while a screen loads is
+# built for size, into archives of bitcode that the game's link optimises
+# across, leaving out what is never called. What runs every frame (drawing,
+# mixing) is built as before: at -O2 and through the link's optimiser, its
+# frames took longer.
+size="-Oz -flto"
+speed="-O3"
 
 tree() { ls -d "$src/$1"-[0-9]* | head -n1; }
 
-cm() { # name source-dir [cmake args...]
+cm() { # name source-dir [cmake args...]; flags=... for other than $size
   local name=$1 dir=$2
   shift 2
   local b="$work/$name"
@@ -30,6 +37,7 @@ cm() { # name source-dir [cmake args...]
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    -DCMAKE_C_FLAGS_RELEASE="${flags:-$size} -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="${flags:-$size} -DNDEBUG" \
     "$@" >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
   cmake --build "$b" -j"$jobs" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
   cmake --install "$b" >>"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
@@ -46,24 +54,37 @@ zlib() {
   local b="$work/zlib"
   rm -rf "$b" && cp -a "$(tree zlib)" "$b"
   # Its CMake file wants a Windows resource that Debian's tarball drops.
-  (cd "$b" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+  (cd "$b" && CFLAGS="-O2 -flto" emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
     emmake make install) >"$b.log" 2>&1 || { tail -40 "$b.log"; return 1; }
 }
 
+# The page has no joysticks, haptics, sensors, battery, locale or URL
+# opening to ask for, and no use for the stand-in drivers. SDL's own text
+# conversion does for UTF-8; the C library's drags in the tables of every
+# East Asian character set.
 sdl2() {
-  cm sdl2 "$(tree libsdl2)" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  flags=$speed cm sdl2 "$(tree libsdl2)" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
+    -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
+}
+
+# Only the modules listed in freetype_modules.in are registered, so only
+# they are linked.
+freetype() {
+  local dir="$work/freetype-src"
+  rm -rf "$dir" && cp -a "$(tree freetype)" "$dir"
+  cp "$here/freetype_modules.in" "$dir/include/freetype/config/ftmodule.h"
+  cm freetype "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 }
 
 others() {
   zlib
-  cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  flags="-O2 -flto" cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY=""
-  cm freetype "$(tree freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DZLIB_ROOT="$prefix"
-  cm tiff "$(tree tiff)" -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-contrib=OFF -Dtiff-docs=OFF \
-    -Dcxx=OFF -Dzlib=ON -Djpeg=OFF -Dold-jpeg=OFF -Djbig=OFF -Dlerc=OFF -Dlzma=OFF -Dzstd=OFF \
-    -Dwebp=OFF -Dlibdeflate=OFF -Dpixarlog=ON -Dtiff-opengl=OFF -DZLIB_ROOT="$prefix"
+  freetype
   cm pugixml "$(tree pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 }
 
@@ -76,9 +97,11 @@ others || others_ok=1
 wait "$sdl_pid" || exit 1
 [ "$others_ok" -eq 0 ] || exit 1
 
+# Images are PNG files (the particle files name theirs; none embeds a TIFF),
+# and the page saves none.
 cm sdl2_image "$(tree libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
-  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_TIF=ON \
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_WEBP=OFF \
@@ -87,13 +110,13 @@ img_pid=$!
 cm sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF &
 ttf_pid=$!
-cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+flags=$speed cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
   -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 wait "$img_pid" && wait "$ttf_pid"
 
-pc SDL2_image 2.6.3 "-lSDL2_image" "sdl2 libpng libtiff-4"
+pc SDL2_image 2.6.3 "-lSDL2_image" "sdl2 libpng"
 pc SDL2_ttf 2.20.1 "-lSDL2_ttf" "sdl2 freetype2"
 pc SDL2_mixer 2.6.2 "-lSDL2_mixer" "sdl2"
 echo "sysroot: done in $prefix"

@@ -46,7 +46,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     if (before) await before(page);
     page.cdp = await page.createCDPSession();
     if (throttle > 1) await page.cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
-    await page.goto(url + "index.html?sw=off&" + query);
+    await page.goto(url + "index.html?log=1&sw=off&" + query);
     page.close = ((close) => async () => { await close.call(page); await context.close(); })(page.close);
     return page;
   };

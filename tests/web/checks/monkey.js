@@ -28,7 +28,7 @@ async function pageSummary(browser, url, seed, minutes, patienceMs) {
   page.on("console", (m) => lines.push(m.text()));
   page.on("pageerror", (e) => errors.push(e.message));
   const started = Date.now();
-  await page.goto(`${url}index.html?sw=off&monkey=${seed}&minutes=${minutes}`);
+  await page.goto(`${url}index.html?log=1&sw=off&monkey=${seed}&minutes=${minutes}`);
   let drawn = 0, lastDrawn = 0, still = Date.now();
   for (;;) {
     const code = await page.evaluate(() => window.quorimbelPage.monkeyCode);

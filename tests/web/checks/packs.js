@@ -82,7 +82,7 @@ module.exports = async function packChecks(t) {
       const server = await start(webOut);
       const ctx = await browser.createBrowserContext();
       try {
-        const page = await openGame(ctx, server.url + "index.html?video=2", { before: async (p) => {
+        const page = await openGame(ctx, server.url + "index.html?video=2&log=1", { before: async (p) => {
           await p.emulateCPUThrottling(4);
           await p.emulateNetworkConditions(PHONE);
         } });
@@ -137,7 +137,7 @@ module.exports = async function packChecks(t) {
     const held = server.hold(/^packs\/Dressup_playarea\./);
     const ctx = await browser.createBrowserContext();
     try {
-      const page = await openGame(ctx, server.url + "index.html?video=2");
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1");
       await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
       await sleep(1500);
       await toLevel(page, 0);
@@ -184,7 +184,7 @@ module.exports = async function packChecks(t) {
     server.failOnce(/^packs\/HelloWorld\./);
     const ctx = await browser.createBrowserContext();
     try {
-      const page = await openGame(ctx, server.url + "index.html?video=2");
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1");
       await waitForLine(page, /The pack HelloWorld did not arrive \(HTTP 503\): trying again/, 15000);
       await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
       await sleep(1500);
@@ -200,7 +200,7 @@ module.exports = async function packChecks(t) {
     const server = await start(webOut);
     const ctx = await browser.createBrowserContext();
     try {
-      const page = await openGame(ctx, server.url + "index.html?video=2");
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1");
       await waitForLine(page, /\[web\] First frame drawn/, 30000);
       await page.setOfflineMode(true);
       await waitForLine(page, /did not arrive .*trying again/, 10000);
@@ -227,7 +227,7 @@ module.exports = async function packChecks(t) {
     const server = await start(webOut);
     const ctx = await browser.createBrowserContext();
     try {
-      const page = await openGame(ctx, server.url + "index.html?video=2");
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1");
       await waitForLine(page, /\[web\] First frame drawn/, 30000);
       const old = await version(page);
       await allArrived(page, 60000);

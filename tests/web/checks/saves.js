@@ -10,7 +10,7 @@ const path = require("path");
 
 module.exports = async function savesChecks(t) {
   const { check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url } = t;
-  const game = url + "index.html?video=1&sw=off";
+  const game = url + "index.html?video=1&sw=off&log=1";
   report.saves = {};
 
   // The game's store as the page handed it over at start.
