@@ -137,6 +137,12 @@ for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" |
   place "$page/$f" "$stem" "$ext" "$(hashed "$page/$f")"
   sed -i "s|\"$f\"|\"$placed\"|" "$out/index.html.part"
 done
+# What the first frame waits for is asked for while the page is still read.
+preloads=""
+for f in "$wasm_plain.gz" "$code.gz" "$packs_list" "$first"; do
+  preloads+="<link rel=\"preload\" href=\"$f\" as=\"fetch\" crossorigin>"
+done
+sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"
 mv "$out/index.html.part" "$out/index.html"
 cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
