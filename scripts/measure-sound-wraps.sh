@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures how every looping sound wraps round in the mixer of each build:
 # the desktop's (Debian's SDL_mixer: mpg123, libvorbisfile) and the page's
-# (SDL_mixer built from Debian's source with the browser's options: dr_mp3,
+# (SDL_mixer built from Debian's source with the browser's options:
 # stb_vorbis), built once for this machine and cached beside the browser's
 # libraries. sound_wrap plays each loop into SDL's disk audio driver.
 set -euo pipefail
@@ -17,7 +17,7 @@ build=$(cd "$build" && pwd)
 
 # The page's mixer options, as its library recipe gives them.
 recipe=platform/web/sysroot/build-sysroot.sh
-options=$(sed -n '/^cm sdl2_mixer/,/[^\\]$/p' "$recipe" | grep -o -- '-DSDL2MIXER_[A-Z0-9_]*=[A-Z0-9]*')
+options=$(sed -n '/^\(flags=[^ ]* \)\?cm sdl2_mixer/,/[^\\]$/p' "$recipe" | grep -o -- '-DSDL2MIXER_[A-Z0-9_]*=[A-Z0-9]*')
 key=$( (echo "$options"; dpkg-query -W -f='${Version}' libsdl2-mixer-dev) | sha256sum | cut -c1-16)
 mixer=${XDG_CACHE_HOME:-$HOME/.cache}/quorimbel/mixer-as-on-the-page-$key
 if [ ! -f "$mixer/.complete" ]; then

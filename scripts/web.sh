@@ -14,7 +14,7 @@ sudo=""
 
 # --- Debian packages: the native build's, emscripten and the source tools.
 scripts/install-deps.sh
-web_packages=(emscripten dpkg-dev xz-utils bzip2 python3 librsvg2-bin)
+web_packages=(emscripten dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -94,6 +94,9 @@ out=out/web
 mkdir -p "$out"
 page=platform/web/page
 hashed() { sha256sum "$1" | cut -c1-16; }
+# The code is fetched compressed; zopfli packs it a twentieth smaller than
+# gzip does, in a format any gzip reader takes. Named by content: made once.
+packed() { [ -f "$1.gz" ] || { zopfli -c "$1" >"$1.gz.part" && mv "$1.gz.part" "$1.gz"; }; keep+=("$(basename "$1").gz"); }
 keep=()
 place() {  # FILE STEM EXT HASH: copies FILE to STEM.HASH.EXT, unless there
   local name="$2.$4.$3"
@@ -104,30 +107,27 @@ place() {  # FILE STEM EXT HASH: copies FILE to STEM.HASH.EXT, unless there
 h=$(hashed "$web_build/quorimbel.wasm")
 place "$web_build/quorimbel.wasm" quorimbel wasm "$h"
 wasm_plain=$placed
-[ -f "$out/$wasm_plain.gz" ] || gzip -9 -n -c "$out/$wasm_plain" >"$out/$wasm_plain.gz"
-keep+=("$wasm_plain.gz")
+packed "$out/$wasm_plain"
 place "$web_build/quorimbel.js" quorimbel js "$(hashed "$web_build/quorimbel.js")"
 code=$placed
-gzip -9 -n -c "$out/$placed" >"$out/$placed.gz"
-keep+=("$placed.gz")
+packed "$out/$code"
 # The monkey's build (?monkey=SEED) reads the same packs. The page names its
 # files without their endings: a player's worker has no reason to fetch them.
 h=$(hashed "$web_build/quorimbel-monkey.wasm")
 place "$web_build/quorimbel-monkey.wasm" quorimbel-monkey wasm "$h"
 monkey_wasm=$placed
-[ -f "$out/$monkey_wasm.gz" ] || gzip -9 -n -c "$out/$monkey_wasm" >"$out/$monkey_wasm.gz"
-keep+=("$monkey_wasm.gz")
+packed "$out/$monkey_wasm"
 place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
 monkey_code=$placed
-gzip -9 -n -c "$out/$placed" >"$out/$placed.gz"
-keep+=("$placed.gz")
+packed "$out/$monkey_code"
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
-keep+=("$packs_list")
-first=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["packs"][0]["file"], d["packs"][0]["bytes"])' "$out/$packs_list")
+keep+=("$packs_list" "$packs_list.gz")
+# The first pack by the name the page fetches it under, and its plain size.
+first=$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["packs"][0]; print(p["file"] + (".gz" if "gz" in p else ""), p["bytes"])' "$out/$packs_list")
 first_bytes=${first#* }
 first=${first% *}
-while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"]) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
-build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
+while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"] + ("\n" + p["file"] + ".gz" if "gz" in p else "")) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
+build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
 # The page's own scripts and styles, by the names index.html gives them.
@@ -139,7 +139,7 @@ for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" |
 done
 # What the first frame waits for is asked for while the page is still read.
 preloads=""
-for f in "$wasm_plain.gz" "$code.gz" "$packs_list" "$first"; do
+for f in "$wasm_plain.gz" "$code.gz" "$packs_list.gz" "$first"; do
   preloads+="<link rel=\"preload\" href=\"$f\" as=\"fetch\" crossorigin>"
 done
 sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"

@@ -222,8 +222,9 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
                   SDL_GetError());
         return nullptr;
     }
-    const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
-    int codecs = Mix_Init(wanted);
+    // The sounds are Ogg Vorbis, whatever their names say; the mixer knows
+    // them by their first bytes.
+    const int codecs = Mix_Init(MIX_INIT_OGG);
     // The mixer works at the rate the sounds are made at, whatever the
     // device's (a browser's is often 48 kHz): SDL converts the mix as one
     // stream, where converting each effect on its own would cut a few
@@ -236,9 +237,9 @@ std::unique_ptr<AudioEngine> createSdlMixerAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if ((codecs & wanted) != wanted) {
-        logTagged(LogLevel::Warning, kTag, "%s decoding is not available: %s",
-                  (codecs & MIX_INIT_OGG) ? "MP3" : "Ogg Vorbis", Mix_GetError());
+    if (!(codecs & MIX_INIT_OGG)) {
+        logTagged(LogLevel::Warning, kTag, "Ogg Vorbis decoding is not available: %s",
+                  Mix_GetError());
     }
     return std::make_unique<SdlMixerAudio>();
 }

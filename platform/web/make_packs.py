@@ -5,11 +5,13 @@ list the page reads.
 
     make_packs.py ASSETS PLAN OUT_DIR
 
-writes OUT_DIR/packs/<name>.<hash>.pack and OUT_DIR/packs.<hash>.json and
-prints the list's file name. A pack is its files one after another; the
-list gives each file's place in its pack, and for each screen the packs it
-needs and the screens that can follow it."""
+writes OUT_DIR/packs/<name>.<hash>.pack and OUT_DIR/packs.<hash>.json (each
+also compressed, as <file>.gz, where that pays) and prints the list's file
+name. A pack is its files one after another, each content once; the list
+gives each file's place in its pack, and for each screen the packs it needs
+and the screens that can follow it."""
 import fnmatch
+import gzip
 import hashlib
 import json
 import os
@@ -47,6 +49,19 @@ def read_pack_plan(path):
             else:
                 sys.exit(f"pack plan: cannot read {line!r}")
     return blocks
+
+
+# A pack is also kept compressed (".gz", which the page unpacks) when that
+# saves at least this share of it: its text, its font; not its pictures.
+WORTH_PACKING = 0.02
+
+
+def write_once(path, data):
+    if os.path.exists(path):
+        return
+    with open(path + ".part", "wb") as f:
+        f.write(data)
+    os.replace(path + ".part", path)
 
 
 def all_files(assets):
@@ -89,23 +104,39 @@ def main():
             placed[name] = len(packs)
         packs.append({"name": "rest", "files": rest})
 
+    # A file the same as one before it (an animation's repeated frame, say)
+    # goes in that one's pack, and both names read the same bytes.
+    contents, first_of = {}, {}
+    for n, pack in enumerate(packs):
+        for name in list(pack["files"]):
+            with open(os.path.join(assets, name), "rb") as f:
+                contents[name] = f.read()
+            twin = first_of.setdefault(hashlib.sha256(contents[name]).digest(), name)
+            if twin != name and placed[twin] != n:
+                pack["files"].remove(name)
+                packs[placed[twin]]["files"].append(name)
+                placed[name] = placed[twin]
+
     os.makedirs(os.path.join(out, "packs"), exist_ok=True)
     listed = []
     for pack in packs:
-        body, entries = bytearray(), []
+        body, entries, at = bytearray(), [], {}
         for name in pack["files"]:
-            with open(os.path.join(assets, name), "rb") as f:
-                data = f.read()
-            entries.append([name, len(body), len(data)])
-            body += data
+            data = contents[name]
+            key = hashlib.sha256(data).digest()
+            if key not in at:
+                at[key] = len(body)
+                body += data
+            entries.append([name, at[key], len(data)])
         digest = hashlib.sha256(body).hexdigest()[:16]
         file = f"packs/{pack['name']}.{digest}.pack"
-        path = os.path.join(out, file)
-        if not os.path.exists(path):
-            with open(path + ".part", "wb") as f:
-                f.write(body)
-            os.replace(path + ".part", path)
-        listed.append({"name": pack["name"], "file": file, "bytes": len(body), "files": entries})
+        write_once(os.path.join(out, file), body)
+        entry = {"name": pack["name"], "file": file, "bytes": len(body), "files": entries}
+        packed = gzip.compress(body, 9, mtime=0)
+        if len(packed) <= len(body) * (1 - WORTH_PACKING):
+            write_once(os.path.join(out, file + ".gz"), packed)
+            entry["gz"] = len(packed)
+        listed.append(entry)
 
     scenes = {}
     for key, screen in screens.items():
@@ -115,8 +146,8 @@ def main():
         scenes[key] = {"packs": needs, "next": screen["next"]}
     text = json.dumps({"packs": listed, "scenes": scenes}, separators=(",", ":"), sort_keys=True)
     name = "packs.%s.json" % hashlib.sha256(text.encode()).hexdigest()[:16]
-    with open(os.path.join(out, name), "w", encoding="utf-8") as f:
-        f.write(text)
+    write_once(os.path.join(out, name), text.encode())
+    write_once(os.path.join(out, name + ".gz"), gzip.compress(text.encode(), 9, mtime=0))
     print(name)
 
 

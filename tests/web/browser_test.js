@@ -208,6 +208,16 @@ async function main() {
       assert(await page.$eval("#exit-dialog", (e) => e.hidden), "the dialog stays");
     });
 
+    await check("the host names a method it lacks once, however often it is asked", async () => {
+      const from = page.lines.length;
+      const asked = await page.evaluate(() => [0, 1, 0, 1, 0].map((k) => Module._web_ask_host(k)));
+      assert(asked.every((a) => a === 0), `the host offered what it lacks: ${asked}`);
+      await sleep(200);
+      const said = page.lines.slice(from).filter((l) => /host: no method/.test(l));
+      assert(said.length === 2 && said.some((l) => /no method noSuchMethod\(\)V/.test(l)) &&
+        said.some((l) => /no method rateUs\(I\)V/.test(l)), `lines: ${JSON.stringify(said)}`);
+    });
+
     await check("a hidden tab pauses the game, and showing it again resumes it", async () => {
       const from = page.lines.length;
       const setHidden = (hidden) => page.evaluate((h) => {
@@ -456,11 +466,11 @@ async function main() {
       }), async (p) => { await tap(p, 100, 310); await sleep(2500); await tap(p, 180, 570); await sleep(1000); }],
       ["the data missing", /could not be downloaded \(Failed/, async (p) => {
         await p.setRequestInterception(true);
-        p.on("request", (r) => (/Loading_Screen\..*\.pack$/.test(r.url()) ? r.abort() : r.continue()));
+        p.on("request", (r) => (/Loading_Screen\..*\.pack(\.gz)?$/.test(r.url()) ? r.abort() : r.continue()));
       }],
       ["the data broken", /could not be downloaded \(arrived damaged/, async (p) => {
         await p.setRequestInterception(true);
-        p.on("request", (r) => (/Loading_Screen\..*\.pack$/.test(r.url())
+        p.on("request", (r) => (/Loading_Screen\..*\.pack(\.gz)?$/.test(r.url())
           ? r.respond({ status: 200, contentType: "application/octet-stream", body: Buffer.alloc(1000, 7) })
           : r.continue()));
       }],

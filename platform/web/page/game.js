@@ -54,11 +54,15 @@
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         hide("loading");
+        afterFirstFrame();
         packs.startBackground();
       }
       if (frames.length < 20000) frames.push(ms);
     },
     gameEnded: function () { show("goodbye"); },
+    // Until the page's words have come (overlay_words.js).
+    setLanguage: function (code) { page.languageAsked = code; },
+    word: function (key) { return key; },
     // ?monkey=SEED&minutes=M: the monkey's command line (checked by the game).
     monkeyWords: function () {
       if (!monkey) return "";
@@ -76,6 +80,19 @@
     showInterstitial: function () { say("An advertisement would show here"); },
     leaveGame: function (where) { gate(function () { outside(where); }); }
   };
+
+  // The page's words, the browser's back as the game's, and the icon: the
+  // first frame waits for none of them, and on a slow network every byte
+  // before it counts.
+  function afterFirstFrame() {
+    [].forEach.call(document.querySelectorAll("[data-src], [data-href]"), function (e) {
+      if (e.tagName !== "SCRIPT") { e.setAttribute("href", e.getAttribute("data-href")); return; }
+      var script = document.createElement("script");
+      script.src = e.getAttribute("data-src");
+      script.async = false;
+      document.body.appendChild(script);
+    });
+  }
 
   $("exit-stay").onclick = function () { hide("exit-dialog"); say("Staying in the game"); };
   $("exit-leave").onclick = function () {
@@ -226,25 +243,12 @@
     if (troubled) { troubled = false; hide("message"); say("The connection is back"); }
   };
 
-  // The code, fetched at once beside the data, compressed: the files are a
-  // third of their size that way on any host. Browsers that cannot unpack
-  // them take the plain files.
-  var unpacks = typeof DecompressionStream === "function";
-  function unpacked(bytes) {
-    return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-  }
-  function plain(name) {
-    return fetch(name).then(function (response) {
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      return response.arrayBuffer();
-    });
-  }
+  // The code, fetched at once beside the data, compressed (packs.js).
   // The monkey plays on a build of its own; the packs are the same.
   var codeName = monkey ? build.monkeyCode + ".js.gz" : build.code;
   var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
-  var code = unpacks ? packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); }).then(unpacked)
-    : plain(wasmName.replace(/\.gz$/, ""));
-  var gameScript = unpacks ? packs.fetchOnce(codeName).then(unpacked) : plain(codeName.replace(/\.gz$/, ""));
+  var code = packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); });
+  var gameScript = packs.fetchOnce(codeName);
 
   window.Module = {
     canvas: canvas,

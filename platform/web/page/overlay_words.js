@@ -137,6 +137,7 @@
   var page = window.quorimbelPage;
   page.word = word;
   page.setLanguage = use;
+  if (page.languageAsked) use(page.languageAsked);
   page.language = function () { return currentCode; };
   page.languages = Object.keys(WORDS);
 })();

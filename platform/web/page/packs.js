@@ -30,25 +30,56 @@
 
   function absolute(name) { return new URL(name, location.href).href; }
 
-  // A content-named file: from the cache when there, else from the host
-  // (kept in the cache for next time). `progress(bytes)` as it comes.
-  function fetchOnce(name, progress) {
+  // Compressed files (".gz") are unpacked here: a third of their size on any
+  // host. A browser that cannot unpack them takes the plain file instead.
+  var unpacks = typeof DecompressionStream === "function";
+  function unpacked(bytes) {
+    return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+
+  // A content-named file, unpacked and of `size` bytes when that is given:
+  // from the cache when there, else from the host, and kept in the cache for
+  // next time only when it is whole. `progress(bytes)` as it comes.
+  function fetchOnce(name, progress, size) {
+    var packed = /\.gz$/.test(name);
+    if (packed && !unpacks) {
+      return fetch(absolute(name.replace(/\.gz$/, ""))).then(function (response) {
+        if (!response.ok) throw new Error("HTTP " + response.status);
+        return read(response, progress);
+      }).then(whole);
+    }
+    function whole(bytes) {
+      if (size && bytes.byteLength !== size) throw new Error("arrived damaged");
+      return bytes;
+    }
+    function usable(bytes) {
+      return (packed ? unpacked(bytes) : Promise.resolve(bytes))
+        .catch(function () { throw new Error("arrived damaged"); }).then(whole);
+    }
     var url = absolute(name);
     var open = hasCache ? caches.open(CACHE).catch(function () { return null; }) : Promise.resolve(null);
     return open.then(function (cache) {
       return (cache ? cache.match(url) : Promise.resolve(null)).then(function (hit) {
-        if (hit) return hit.arrayBuffer();
+        if (hit) {
+          return hit.arrayBuffer().then(usable).catch(function (e) {
+            return cache.delete(url).then(function () { throw e; });
+          });
+        }
         return fetch(url).then(function (response) {
           if (!response.ok) throw new Error("HTTP " + response.status);
           return read(response, progress);
         }).then(function (bytes) {
-          if (!cache) return bytes;
-          return cache.put(url, new Response(bytes)).then(function () { return bytes; },
-            function () { return bytes; });
+          return usable(bytes).then(function (ready) {
+            if (!cache) return ready;
+            return cache.put(url, new Response(bytes)).then(function () { return ready; },
+              function () { return ready; });
+          });
         });
       });
     });
   }
+  // A pack's file as this browser fetches it.
+  function packFile(p) { return p.gz && unpacks ? p.file + ".gz" : p.file; }
 
   function read(response, progress) {
     if (!response.body || !progress) return response.arrayBuffer();
@@ -131,8 +162,7 @@
     var n = nextPack();
     if (n < 0) return;
     fetching = true;
-    fetchOnce(list.packs[n].file).then(function (bytes) {
-      if (bytes.byteLength !== list.packs[n].bytes) throw new Error("arrived damaged");
+    fetchOnce(packFile(list.packs[n]), null, list.packs[n].bytes).then(function (bytes) {
       fetching = false;
       if (failures >= FAILURES_BEFORE_NOTICE) P.onBack();
       failures = 0;
@@ -153,7 +183,7 @@
   // Once every pack is in: what this version does not name goes from the cache.
   function keepOnlyThisVersion() {
     if (!("serviceWorker" in navigator)) return;
-    var files = [build.code, build.wasm, build.packs].concat(list.packs.map(function (p) { return p.file; }));
+    var files = [build.code, build.wasm, build.packs].concat(list.packs.map(packFile));
     navigator.serviceWorker.ready.then(function (registration) {
       if (registration.active) registration.active.postMessage({ type: "keep", files: files });
     });
@@ -165,8 +195,10 @@
 
   P.keepPage = function () {
     if (!hasCache) return Promise.resolve();
-    var names = [].slice.call(document.querySelectorAll("script[src], link[href]"))
-      .map(function (e) { return e.getAttribute("src") || e.getAttribute("href"); });
+    var names = [].slice.call(document.querySelectorAll("script[src], link[href], [data-src], [data-href]"))
+      .map(function (e) {
+        return e.getAttribute("data-src") || e.getAttribute("data-href") || e.getAttribute("src") || e.getAttribute("href");
+      }).filter(function (n) { return !/^[a-z]+:/.test(n); });
     return caches.open(CACHE).then(function (cache) {
       var page = absolute("index.html");
       var all = [[location.href, page]].concat(names.map(function (n) { return [absolute(n), absolute(n).split(/[?#]/)[0]]; }));
@@ -210,10 +242,7 @@
     // Without its first pack the game starts all the same, after a few
     // tries, and the pack's files come in when it does.
     var firstBytes = retrying("The first pack", function () {
-      return fetchOnce(firstName, function (n) { P.onProgress(n); }).then(function (bytes) {
-        if (build.firstBytes && bytes.byteLength !== build.firstBytes) throw new Error("arrived damaged");
-        return bytes;
-      });
+      return fetchOnce(firstName, function (n) { P.onProgress(n); }, build.firstBytes);
     }, function (e) {
       console.warn("[web] The game's first pictures and sounds could not be downloaded (" + e.message +
         "): playing without them until they come");
@@ -222,7 +251,7 @@
     firstDone = Promise.all([listed, first]).then(function (both) {
       list = both[0];
       list.packs.forEach(function (p, n) { p.files.forEach(function (f) { owner[f[0]] = n; }); });
-      var n = Math.max(0, list.packs.findIndex(function (p) { return p.file === firstName; }));
+      var n = Math.max(0, list.packs.findIndex(function (p) { return p.file === firstName.replace(/\.gz$/, ""); }));
       if (both[1]) {
         arrived(n, both[1]);
       } else {

@@ -61,9 +61,10 @@ zlib() {
 # The page has no joysticks, haptics, sensors, battery, locale or URL
 # opening to ask for, and no use for the stand-in drivers. SDL's own text
 # conversion does for UTF-8; the C library's drags in the tables of every
-# East Asian character set.
+# East Asian character set. The game shows no video frames and asks for no
+# run-length encoded surfaces, so their converters stay out.
 sdl2() {
-  flags=$speed cm sdl2 "$(tree libsdl2)" \
+  flags="$speed -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" cm sdl2 "$(tree libsdl2)" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
@@ -110,9 +111,10 @@ img_pid=$!
 cm sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF &
 ttf_pid=$!
+# The sounds are Ogg Vorbis whatever their names say: the mixer knows them by
+# their first bytes, so it needs no MP3 decoder.
 flags=$speed cm sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
-  -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 wait "$img_pid" && wait "$ttf_pid"
 

@@ -129,7 +129,32 @@ module.exports = async function packChecks(t) {
   }
   packs.packBytes = {};
   const list = JSON.parse(fs.readFileSync(path.join(webOut, fs.readdirSync(webOut).find((f) => /^packs\..*\.json$/.test(f)))));
-  for (const p of list.packs) packs.packBytes[p.name] = p.bytes;
+  for (const p of list.packs) packs.packBytes[p.name] = p.gz || p.bytes;
+  // A pack by the name the page fetches it under: compressed where there is a copy so.
+  const fetchedAs = (p) => p.file + (p.gz ? ".gz" : "");
+
+  await check("packs: every file reads its own bytes, each content is stored once, a compressed copy is the pack", async () => {
+    const assets = path.resolve(__dirname, "../../..", process.env.NATIVE_BUILD_DIR || "build", "assets");
+    const zlib = require("zlib");
+    let shared = 0;
+    for (const p of list.packs) {
+      const body = fs.readFileSync(path.join(webOut, p.file));
+      assert(body.length === p.bytes, `${p.file}: ${body.length} bytes, listed ${p.bytes}`);
+      if (p.gz) assert(zlib.gunzipSync(fs.readFileSync(path.join(webOut, p.file + ".gz"))).equals(body), `${p.file}.gz is another pack`);
+      const places = new Map();
+      for (const [name, at, length] of p.files) {
+        const bytes = body.subarray(at, at + length);
+        assert(bytes.equals(fs.readFileSync(path.join(assets, name))), `${name} reads other bytes from ${p.file}`);
+        const key = bytes.toString("base64");
+        if (places.has(key)) {
+          assert(places.get(key) === at, `${name} is stored twice in ${p.file}`);
+          shared++;
+        }
+        places.set(key, at);
+      }
+    }
+    assert(shared > 0, "no file shares its bytes with another: the repeated animation frames are stored twice");
+  });
 
   // --- A pack held back: the screen waits with its mark, the back key works.
   await check("packs: a held-back wardrobe pack keeps the level screen, with a mark and the back key, until it comes", async () => {
@@ -189,7 +214,29 @@ module.exports = async function packChecks(t) {
       await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
       await sleep(1500);
       await toLevel(page, 0);
-      assert(server.state.sent[list.packs.find((p) => p.name === "HelloWorld").file] === 1, "the pack was not fetched again");
+      assert(server.state.sent[fetchedAs(list.packs.find((p) => p.name === "HelloWorld"))] === 1, "the pack was not fetched again");
+    } finally {
+      await ctx.close();
+      await server.close();
+    }
+  });
+
+  await check("packs: a pack that arrives damaged is not kept, and is fetched again whole", async () => {
+    const server = await start(webOut);
+    const ctx = await browser.createBrowserContext();
+    try {
+      let spoiled = 0;
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1", { before: async (p) => {
+        await p.setRequestInterception(true);
+        p.on("request", (r) => {
+          if (/\/packs\/HelloWorld\./.test(r.url()) && !spoiled++) {
+            r.respond({ status: 200, contentType: "application/octet-stream", body: Buffer.alloc(5000, 7) });
+          } else r.continue();
+        });
+      } });
+      await waitForLine(page, /The pack HelloWorld did not arrive \(arrived damaged\): trying again/, 15000);
+      await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
+      assert(server.state.sent[fetchedAs(list.packs.find((p) => p.name === "HelloWorld"))] === 1, "the whole pack was not fetched");
     } finally {
       await ctx.close();
       await server.close();
@@ -252,7 +299,7 @@ module.exports = async function packChecks(t) {
       await allArrived(page, 60000);
       await sleep(1000);
       packs.newVersion = { launchesUntilItRuns: launches, fetched: Object.keys(server.state.sent), bytes: server.state.bytes };
-      assert(!Object.keys(server.state.sent).some((f) => /^packs\/.*\.pack$/.test(f)), `unchanged packs fetched again: ${Object.keys(server.state.sent)}`);
+      assert(!Object.keys(server.state.sent).some((f) => /^packs\/.*\.pack(\.gz)?$/.test(f)), `unchanged packs fetched again: ${Object.keys(server.state.sent)}`);
       noTwice(server);
 
       await page.setOfflineMode(true);
@@ -289,7 +336,9 @@ function makeOtherVersion(webOut) {
   const listText = JSON.stringify(listed);
   const newList = `packs.${hash(listText)}.json`;
   fs.writeFileSync(path.join(dir, newList), listText);
+  fs.writeFileSync(path.join(dir, newList + ".gz"), require("zlib").gzipSync(listText, { level: 9 }));
   fs.rmSync(path.join(dir, listName));
+  fs.rmSync(path.join(dir, listName + ".gz"), { force: true });
   // The code too, so the open game sees which version it runs.
   const code = fs.readdirSync(dir).find((f) => /^quorimbel\.[0-9a-f]{16}\.js$/.test(f));
   const codeText = fs.readFileSync(path.join(dir, code), "utf8") + "\n";
