@@ -40,6 +40,10 @@
   var everyLogLine = params.get("log") === "1";
   function say(line) { if (everyLogLine) console.log("[page] " + line); }
 
+  var EARLY_WORDS = {
+    lost: "The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back."
+  };
+
   // The first frame, and the game's own work per frame (milliseconds).
   var frames = [];
   var page = window.quorimbelPage = {
@@ -62,7 +66,7 @@
     gameEnded: function () { show("goodbye"); },
     // Until the page's words have come (overlay_words.js).
     setLanguage: function (code) { page.languageAsked = code; },
-    word: function (key) { return key; },
+    word: function (key) { return EARLY_WORDS[key] || key; },
     // ?monkey=SEED&minutes=M: the monkey's command line (checked by the game).
     monkeyWords: function () {
       if (!monkey) return "";
@@ -223,7 +227,7 @@
   var troubled = false;
   packs.onTrouble = function () {
     troubled = true;
-    notice("The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back.");
+    notice(page.word("lost"));
   };
   // Offline play once every pack is in: the worker's start does not slow
   // the first visit, and it meets no half-fetched game.

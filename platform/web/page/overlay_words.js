@@ -12,7 +12,8 @@
       rateText: "Do you like the game? Tell your friends about it!", rateLink: "Open the game's page",
       shareText: "Share this link with your friends:", shareLink: "The link",
       moreText: "More games are coming soon.", moreLink: "The game's page",
-      bye: "See you soon!", again: "Play again", ok: "OK"
+      bye: "See you soon!", again: "Play again", ok: "OK",
+      lost: "The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back."
     },
     fr: {
       leaveAsk: "Quitter le jeu ?", stay: "Rester", leave: "Quitter", film: "Un petit film…",
@@ -22,7 +23,8 @@
       rateText: "Le jeu vous plaît ? Parlez-en à vos amis !", rateLink: "Ouvrir la page du jeu",
       shareText: "Partagez ce lien avec vos amis :", shareLink: "Le lien",
       moreText: "D'autres jeux arrivent bientôt.", moreLink: "La page du jeu",
-      bye: "À bientôt !", again: "Rejouer", ok: "OK"
+      bye: "À bientôt !", again: "Rejouer", ok: "OK",
+      lost: "La connexion est perdue. Le jeu continue avec ce qui est arrivé ; le reste viendra quand la connexion reviendra."
     },
     de: {
       leaveAsk: "Das Spiel verlassen?", stay: "Bleiben", leave: "Verlassen", film: "Ein kleiner Film…",
@@ -32,7 +34,8 @@
       rateText: "Gefällt Ihnen das Spiel? Erzählen Sie Ihren Freunden davon!", rateLink: "Seite des Spiels öffnen",
       shareText: "Teilen Sie diesen Link mit Ihren Freunden:", shareLink: "Der Link",
       moreText: "Weitere Spiele kommen bald.", moreLink: "Seite des Spiels",
-      bye: "Bis bald!", again: "Noch einmal spielen", ok: "OK"
+      bye: "Bis bald!", again: "Noch einmal spielen", ok: "OK",
+      lost: "Die Verbindung ist unterbrochen. Das Spiel geht mit dem weiter, was schon da ist; der Rest kommt, sobald die Verbindung zurück ist."
     },
     es: {
       leaveAsk: "¿Salir del juego?", stay: "Quedarme", leave: "Salir", film: "Una pequeña película…",
@@ -42,7 +45,8 @@
       rateText: "¿Le gusta el juego? ¡Cuénteselo a sus amigos!", rateLink: "Abrir la página del juego",
       shareText: "Comparta este enlace con sus amigos:", shareLink: "El enlace",
       moreText: "Pronto habrá más juegos.", moreLink: "La página del juego",
-      bye: "¡Hasta pronto!", again: "Jugar otra vez", ok: "Vale"
+      bye: "¡Hasta pronto!", again: "Jugar otra vez", ok: "Vale",
+      lost: "Se ha perdido la conexión. El juego sigue con lo que ya ha llegado; el resto llegará cuando vuelva la conexión."
     },
     it: {
       leaveAsk: "Uscire dal gioco?", stay: "Resta", leave: "Esci", film: "Un piccolo film…",
@@ -52,7 +56,8 @@
       rateText: "Vi piace il gioco? Parlatene ai vostri amici!", rateLink: "Apri la pagina del gioco",
       shareText: "Condividete questo link con i vostri amici:", shareLink: "Il link",
       moreText: "Altri giochi arriveranno presto.", moreLink: "La pagina del gioco",
-      bye: "A presto!", again: "Gioca ancora", ok: "OK"
+      bye: "A presto!", again: "Gioca ancora", ok: "OK",
+      lost: "La connessione si è interrotta. Il gioco continua con ciò che è arrivato; il resto arriverà quando la connessione tornerà."
     },
     ru: {
       leaveAsk: "Выйти из игры?", stay: "Остаться", leave: "Выйти", film: "Маленький фильм…",
@@ -62,7 +67,8 @@
       rateText: "Вам нравится игра? Расскажите о ней друзьям!", rateLink: "Открыть страницу игры",
       shareText: "Поделитесь этой ссылкой с друзьями:", shareLink: "Ссылка",
       moreText: "Скоро будут новые игры.", moreLink: "Страница игры",
-      bye: "До встречи!", again: "Играть снова", ok: "ОК"
+      bye: "До встречи!", again: "Играть снова", ok: "ОК",
+      lost: "Соединение потеряно. Игра продолжается с тем, что уже загружено; остальное придёт, когда соединение вернётся."
     },
     ar: {
       leaveAsk: "هل تريد مغادرة اللعبة؟", stay: "البقاء", leave: "مغادرة", film: "فيلم قصير…",
@@ -72,7 +78,8 @@
       rateText: "هل تعجبكم اللعبة؟ أخبروا أصدقاءكم عنها!", rateLink: "فتح صفحة اللعبة",
       shareText: "شاركوا هذا الرابط مع أصدقائكم:", shareLink: "الرابط",
       moreText: "ألعاب أخرى قادمة قريبًا.", moreLink: "صفحة اللعبة",
-      bye: "إلى اللقاء قريبًا!", again: "العب مرة أخرى", ok: "حسنًا"
+      bye: "إلى اللقاء قريبًا!", again: "العب مرة أخرى", ok: "حسنًا",
+      lost: "انقطع الاتصال. تستمر اللعبة بما وصل؛ وسيصل الباقي عند عودة الاتصال."
     },
     zh: {
       leaveAsk: "要离开游戏吗？", stay: "留下", leave: "离开", film: "一段小短片……",
@@ -82,7 +89,8 @@
       rateText: "喜欢这个游戏吗？告诉你的朋友吧！", rateLink: "打开游戏页面",
       shareText: "把这个链接分享给朋友：", shareLink: "链接",
       moreText: "更多游戏即将推出。", moreLink: "游戏页面",
-      bye: "下次见！", again: "再玩一次", ok: "好的"
+      bye: "下次见！", again: "再玩一次", ok: "好的",
+      lost: "网络连接已断开。游戏会用已下载的内容继续；其余内容将在连接恢复后到来。"
     },
     ja: {
       leaveAsk: "ゲームをやめますか？", stay: "つづける", leave: "やめる", film: "みじかい ムービー…",
@@ -92,7 +100,8 @@
       rateText: "このゲームは気に入りましたか？お友だちに教えてください！", rateLink: "ゲームのページを開く",
       shareText: "このリンクをお友だちとシェアしてください：", shareLink: "リンク",
       moreText: "ほかのゲームもまもなく登場します。", moreLink: "ゲームのページ",
-      bye: "またね！", again: "もういちど あそぶ", ok: "OK"
+      bye: "またね！", again: "もういちど あそぶ", ok: "OK",
+      lost: "接続が切れました。届いた分でゲームは続きます。残りは接続が戻ると届きます。"
     },
     ko: {
       leaveAsk: "게임을 그만할까요?", stay: "계속하기", leave: "나가기", film: "짧은 영상…",
@@ -102,7 +111,8 @@
       rateText: "게임이 마음에 드시나요? 친구들에게 알려 주세요!", rateLink: "게임 페이지 열기",
       shareText: "이 링크를 친구들과 공유하세요:", shareLink: "링크",
       moreText: "더 많은 게임이 곧 나와요.", moreLink: "게임 페이지",
-      bye: "또 만나요!", again: "다시 하기", ok: "확인"
+      bye: "또 만나요!", again: "다시 하기", ok: "확인",
+      lost: "연결이 끊어졌습니다. 받은 것으로 게임은 계속됩니다. 나머지는 연결이 돌아오면 받습니다."
     },
     hi: {
       leaveAsk: "क्या खेल छोड़ना है?", stay: "रुकें", leave: "बाहर जाएँ", film: "एक छोटी फ़िल्म…",
@@ -112,7 +122,8 @@
       rateText: "क्या आपको यह खेल पसंद है? अपने दोस्तों को बताइए!", rateLink: "खेल का पेज खोलें",
       shareText: "यह लिंक अपने दोस्तों के साथ साझा करें:", shareLink: "लिंक",
       moreText: "और खेल जल्द ही आ रहे हैं।", moreLink: "खेल का पेज",
-      bye: "फिर मिलेंगे!", again: "फिर से खेलें", ok: "ठीक है"
+      bye: "फिर मिलेंगे!", again: "फिर से खेलें", ok: "ठीक है",
+      lost: "कनेक्शन टूट गया है। जो आ चुका है उससे खेल चलता रहेगा; बाकी कनेक्शन लौटने पर आएगा।"
     }
   };
   var RIGHT_TO_LEFT = { ar: true };

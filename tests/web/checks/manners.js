@@ -33,7 +33,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     const gaps = await page.evaluate(() => {
       const page = window.quorimbelPage, keys = [...document.querySelectorAll("[data-words]")]
         .map((e) => e.getAttribute("data-words")).concat(["seconds", "rateText", "rateLink", "shareText",
-          "shareLink", "moreText", "moreLink"]);
+          "shareLink", "moreText", "moreLink", "lost"]);
       const english = {};
       page.setLanguage("en");
       keys.forEach((k) => { english[k] = page.word(k, 3); });
