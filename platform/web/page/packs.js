@@ -34,6 +34,10 @@
   // host. A browser that cannot unpack them takes the plain file instead.
   var unpacks = typeof DecompressionStream === "function";
   function unpacked(bytes) {
+    // A host that says its ".gz" files are gzip-encoded has the browser
+    // unpack them already: no gzip header left.
+    var head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
+    if (head[0] !== 0x1f || head[1] !== 0x8b) return Promise.resolve(bytes);
     return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
   }
 

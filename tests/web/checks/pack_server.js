@@ -1,7 +1,7 @@
 // A small static server for the browser test that serves a folder as a
 // static host should (content-named files cached for ever, the rest
 // revalidated), counts what it sends, and can hold back, fail or switch
-// what it serves.
+// what it serves, or mark its ".gz" files as gzip-encoded.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -38,6 +38,8 @@ function start(root) {
       const etag = '"' + crypto.createHash("sha1").update(body).digest("hex").slice(0, 16) + '"';
       const headers = { "Content-Type": TYPES[path.extname(name)] || "application/octet-stream", ETag: etag,
         "Cache-Control": HASHED.test(name) ? "public, max-age=31536000, immutable" : "no-cache" };
+      // As some hosts do: a ".gz" file said to be encoded, so the browser unpacks it.
+      if (state.gzipEncoded && name.endsWith(".gz")) headers["Content-Encoding"] = "gzip";
       if (req.headers["if-none-match"] === etag) {
         state.revalidated++;
         state.log.push(`304 ${name}`);
@@ -66,6 +68,7 @@ function start(root) {
       release: (h) => { state.holds.splice(state.holds.indexOf(h), 1); h.waiting.splice(0).forEach((go) => go()); },
       failOnce: (pattern, times = 1) => state.failures.push({ pattern, left: times }),
       setRoot: (dir) => { state.root = dir; },
+      encodeGzipped: () => { state.gzipEncoded = true; },
       close: () => new Promise((r) => { server.closeAllConnections && server.closeAllConnections(); server.close(r); }),
     };
     resolve(api);

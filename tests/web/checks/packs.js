@@ -221,6 +221,22 @@ module.exports = async function packChecks(t) {
     }
   });
 
+  await check("packs: a host that serves the .gz files gzip-encoded: the game plays all the same", async () => {
+    const server = await start(webOut);
+    server.encodeGzipped();
+    const ctx = await browser.createBrowserContext();
+    try {
+      const page = await openGame(ctx, server.url + "index.html?video=2&log=1&sw=off");
+      await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
+      await sleep(1500);
+      await toLevel(page, 0);
+      assert(!page.lines.some((l) => /did not arrive|could not be downloaded/.test(l)), "a file was refused");
+    } finally {
+      await ctx.close();
+      await server.close();
+    }
+  });
+
   await check("packs: a pack that arrives damaged is not kept, and is fetched again whole", async () => {
     const server = await start(webOut);
     const ctx = await browser.createBrowserContext();
