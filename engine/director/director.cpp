@@ -222,6 +222,7 @@ void Director::mainLoop(float dt) {
     AudioEngine::getInstance()->frameStarted();
     if (waiting_.make) openWaitedScene();
     if (next_) setNextScene();
+    textures_->prefetchArrivals();
 
     scheduler_->update(dt);
     actions_->update(dt);

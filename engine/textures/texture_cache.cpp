@@ -96,9 +96,15 @@ Texture* TextureCache::find(const std::string& key) const {
 void TextureCache::prefetch(const std::vector<std::string>& files) {
     AheadDecoder::Files wanted;
     ahead_.clear();
+    prefetched_ = files;
+    firstComing_.clear();
     size_t bytes = 0;
     for (const std::string& file : files) {
-        if (failed_.count(file) || !assetReady(file)) continue;
+        if (failed_.count(file)) continue;
+        if (!assetReady(file)) {
+            if (firstComing_.empty()) firstComing_ = file;
+            continue;
+        }
         // Cached images wanted ahead count too: they are kept from eviction.
         if (auto cached = textures_.find(file); cached != textures_.end()) {
             bytes += pixelBytes(*cached->second.texture);
@@ -126,6 +132,13 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     decoder_->want(wanted);
 }
 
+void TextureCache::prefetchArrivals() {
+    // Files come in the order screens want them: the first one stands for all.
+    if (firstComing_.empty() || !assetReady(firstComing_)) return;
+    const std::vector<std::string> files = prefetched_;
+    prefetch(files);
+}
+
 size_t TextureCache::prefetchedBytes() const {
     return decoder_ ? decoder_->heldBytes() : 0;
 }
@@ -133,6 +146,8 @@ size_t TextureCache::prefetchedBytes() const {
 void TextureCache::removeAll() {
     if (decoder_) decoder_->want({});
     ahead_.clear();
+    prefetched_.clear();
+    firstComing_.clear();
     paths_.clear();
     for (auto& entry : textures_)
         entry.second.texture->release();

@@ -47,6 +47,10 @@ public:
     // prefetch budget (by the sizes the asset manifest records). Replaces
     // what an earlier call asked for.
     void prefetch(const std::vector<std::string>& files);
+    // Files of the last prefetch that were still on their way
+    // (asset_availability.h) are read ahead once they are in: the next
+    // screen's files often come while this one plays. Once a frame; cheap.
+    void prefetchArrivals();
     void setPrefetchBudget(size_t bytes) { prefetchBudget_ = bytes; }
     // Pixel bytes decoded ahead and not yet asked for.
     size_t prefetchedBytes() const;
@@ -79,6 +83,8 @@ private:
     size_t prefetchBudget_ = kDefaultPrefetchBudget;
     std::unordered_map<std::string, std::string> paths_;  // full paths, "" when missing
     std::unordered_set<std::string> ahead_;               // cached, wanted by the next screens
+    std::vector<std::string> prefetched_;                 // the last prefetch's list
+    std::string firstComing_;                             // its first file still on its way
     std::unique_ptr<AheadDecoder> decoder_;               // made by the first prefetch
     bool decoderMade_ = false;
     std::function<void(const std::string&)> readListener_;

@@ -16,6 +16,7 @@
 #include "engine/testing/harness.h"
 #include "engine/textures/texture.h"
 #include "engine/textures/texture_cache.h"
+#include "tests/engine/support/held_assets.h"
 #include "tests/engine/support/test_images.h"
 
 namespace eng {
@@ -140,6 +141,33 @@ TEST_F(TexturePrefetchTest, AStartingScreenHasTheNextScreensImagesDecodedAhead) 
     scene->addChild(Sprite::create("a.png"));
     harness_->runScene(scene);
     EXPECT_TRUE(waitForPrefetched(2 * kImageBytes));
+}
+
+// The next screen's files often arrive while this one plays: they are
+// decoded ahead once they are in, not on the frame that opens that screen.
+TEST_F(TexturePrefetchTest, TheNextScreensImagesStillOnTheirWayAreDecodedAheadWhenTheyArrive) {
+    const std::string first = "eng::(anonymous namespace)::FirstScreen";
+    const std::string second = "eng::(anonymous namespace)::SecondScreen";
+    writeText(folder_.file("scene_images.txt"), "scene " + first + "\nimage a.png\nnext " + second +
+                                                    "\nscene " + second +
+                                                    "\nimage b.png\nimage c.png\n");
+    testing::HeldAssets held;
+    held.holdFile("b.png");
+    held.holdFile("c.png");
+    start();
+    Scene* scene = Scene::create();
+    scene->addChild(createObject<FirstScreen>());
+    scene->addChild(Sprite::create("a.png"));
+    harness_->runScene(scene);
+    harness_->frames(3);
+    EXPECT_EQ(cache().prefetchedBytes(), 0u);  // nothing there to decode yet
+
+    held.releaseAll();
+    harness_->frame();
+    ASSERT_TRUE(waitForPrefetched(2 * kImageBytes));
+    std::filesystem::remove(folder_.file("b.png"));
+    EXPECT_NE(cache().addImage("b.png"), nullptr);
+    EXPECT_TRUE(harness_->logs().empty());
 }
 
 }  // namespace
