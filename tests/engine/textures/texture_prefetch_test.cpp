@@ -127,38 +127,38 @@ TEST_F(TexturePrefetchTest, PrefetchKeepsToItsBudgetAndTheLatestList) {
 class FirstScreen : public Layer {};
 class SecondScreen : public Layer {};
 
+// A plan of two screens, the first reading a.png, the second b and c; the
+// game started on the first.
+class TwoScreenPrefetchTest : public TexturePrefetchTest {
+protected:
+    void startOnTheFirstScreen() {
+        const std::string first = "eng::(anonymous namespace)::FirstScreen";
+        const std::string second = "eng::(anonymous namespace)::SecondScreen";
+        writeText(folder_.file("scene_images.txt"), "scene " + first + "\nimage a.png\nnext " +
+                                                        second + "\nscene " + second +
+                                                        "\nimage b.png\nimage c.png\n");
+        start();
+        Scene* scene = Scene::create();
+        scene->addChild(createObject<FirstScreen>());
+        scene->addChild(Sprite::create("a.png"));
+        harness_->runScene(scene);
+    }
+};
+
 // With a plan beside the assets, a screen that starts has the next one's
 // images decoded ahead: the director needs no help from the screens.
-TEST_F(TexturePrefetchTest, AStartingScreenHasTheNextScreensImagesDecodedAhead) {
-    const std::string first = "eng::(anonymous namespace)::FirstScreen";
-    const std::string second = "eng::(anonymous namespace)::SecondScreen";
-    writeText(folder_.file("scene_images.txt"), "scene " + first + "\nimage a.png\nnext " + second +
-                                                    "\nscene " + second +
-                                                    "\nimage b.png\nimage c.png\n");
-    start();
-    Scene* scene = Scene::create();
-    scene->addChild(createObject<FirstScreen>());
-    scene->addChild(Sprite::create("a.png"));
-    harness_->runScene(scene);
+TEST_F(TwoScreenPrefetchTest, AStartingScreenHasTheNextScreensImagesDecodedAhead) {
+    startOnTheFirstScreen();
     EXPECT_TRUE(waitForPrefetched(2 * kImageBytes));
 }
 
 // The next screen's files often arrive while this one plays: they are
 // decoded ahead once they are in, not on the frame that opens that screen.
-TEST_F(TexturePrefetchTest, TheNextScreensImagesStillOnTheirWayAreDecodedAheadWhenTheyArrive) {
-    const std::string first = "eng::(anonymous namespace)::FirstScreen";
-    const std::string second = "eng::(anonymous namespace)::SecondScreen";
-    writeText(folder_.file("scene_images.txt"), "scene " + first + "\nimage a.png\nnext " + second +
-                                                    "\nscene " + second +
-                                                    "\nimage b.png\nimage c.png\n");
+TEST_F(TwoScreenPrefetchTest, TheNextScreensImagesStillOnTheirWayAreDecodedAheadWhenTheyArrive) {
     testing::HeldAssets held;
     held.holdFile("b.png");
     held.holdFile("c.png");
-    start();
-    Scene* scene = Scene::create();
-    scene->addChild(createObject<FirstScreen>());
-    scene->addChild(Sprite::create("a.png"));
-    harness_->runScene(scene);
+    startOnTheFirstScreen();
     harness_->frames(3);
     EXPECT_EQ(cache().prefetchedBytes(), 0u);  // nothing there to decode yet
 
