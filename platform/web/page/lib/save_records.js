@@ -1,17 +1,10 @@
 // The saved games' records as the store writes them ("b dress[2] 1"), and
-// how the page merges those of the browser's storage with its own.
+// how the page merges the game's changes with other tabs' records.
 
 export function keyOf(line) { return line.split(" ")[1]; }
 // A record as the store writes it; anything else is not ours.
 export function wellFormed(line) { return typeof line === "string" && /^[bi] \S+ -?\d+$/.test(line); }
 export function linesOf(text) { return text.split("\n").filter((l) => l.length > 0); }
-
-// Records written later win key by key; the result keeps one line a key.
-export function mergeByKey(...sets) {
-  const byKey = new Map();
-  sets.forEach((lines) => lines.forEach((line) => byKey.set(keyOf(line), line)));
-  return [...byKey.values()];
-}
 
 // `lines` as the game wrote them ("?" before a default) into `pending`
 // (key -> { line, onlyIfAbsent }): a default never replaces a value still

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { addPending, linesOf, mergeByKey, takenFromOthers, wellFormed } from "../lib/save_records.js";
+import { addPending, linesOf, takenFromOthers, wellFormed } from "../lib/save_records.js";
 
 test("only the store's own record lines are let through", () => {
   const read = ["b dress[2] 1", "i coins -3", "b  2", "x dress 1", "b dress 1 2", "i coins 1.5", "b dress", 7, null,
@@ -10,9 +10,7 @@ test("only the store's own record lines are let through", () => {
   assert.deepEqual(linesOf("b a 1\n\ni b 2\n"), ["b a 1", "i b 2"]);
 });
 
-test("saved keys merge: later records win, defaults never replace a pending value", () => {
-  assert.deepEqual(mergeByKey(["b a 0", "i b 1"], ["b a 1", "i c 2"]), ["b a 1", "i b 1", "i c 2"]);
-
+test("saved keys merge: the latest change wins, a default never replaces a pending value", () => {
   const pending = {};
   addPending(pending, ["b a 1", "?b a 0", "?i b 5", "i b 6", "?i c 7"]);
   assert.deepEqual(pending, {
