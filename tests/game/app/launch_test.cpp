@@ -140,14 +140,13 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumesWithTheSameScene) {
     launch();
     advance(1.f);
     eng::Node* layer = harness().runningLayer();
-    eng::Application* app = eng::Application::getInstance();
-    ASSERT_NE(app, nullptr);
+    ASSERT_NE(harness().app(), nullptr);
 
-    app->applicationDidEnterBackground();
+    harness().background();
     EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
     EXPECT_TRUE(harness().audio().musicPaused());
 
-    app->applicationWillEnterForeground();
+    harness().foreground();
     EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
     EXPECT_FALSE(harness().audio().musicPaused());
     EXPECT_EQ(harness().audio().currentMusic(), "QuillowSound.mp3");
