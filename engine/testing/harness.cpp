@@ -7,6 +7,7 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/waiting_audio.h"
+#include "engine/base/beside_executable.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
@@ -244,7 +245,8 @@ bool Harness::screenshot(const std::string& pngFile) {
 }
 
 std::string Harness::defaultAssetDir() {
-    return QUORIMBEL_BUILD_ASSET_DIR;
+    // Tests and tools are built beside the build's assets, as the game is.
+    return besideExecutable("assets");
 }
 
 }  // namespace eng

@@ -107,7 +107,8 @@ public:
     // Offscreen frame as PNG (creates the software renderer when needed).
     bool screenshot(const std::string& pngFile);
     const std::string& dataDir() const { return dataDir_; }
-    // Where the build puts generated assets.
+    // Where the build puts generated assets: beside the tests and tools, as
+    // beside the game.
     static std::string defaultAssetDir();
 
 private:

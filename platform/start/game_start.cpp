@@ -1,9 +1,8 @@
 #include "platform/start/game_start.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
+#include "engine/base/beside_executable.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
@@ -18,20 +17,10 @@ namespace {
 
 constexpr const char* kTag = "start";
 
-// The assets folder beside the executable.
-std::string besideExecutable() {
-    std::filesystem::path base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    return (base / "assets").string();
-}
-
 }  // namespace
 
 std::string assetFolder(const automation::Options& options) {
-    return options.assets.empty() ? besideExecutable() : options.assets;
+    return options.assets.empty() ? eng::besideExecutable("assets") : options.assets;
 }
 
 void warnIfMissing(const std::string& assets) {
