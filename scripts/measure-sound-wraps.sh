@@ -6,8 +6,9 @@
 # libraries. sound_wrap plays each loop into SDL's disk audio driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh native sources
 build=${BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
