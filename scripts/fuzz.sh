@@ -12,7 +12,7 @@ scripts/install-deps.sh native fuzz
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-45}
 jobs=${FUZZ_JOBS:-2}
-targets=(particle_definition inflate store_file script_lines)
+mapfile -t targets < <(sed -n 's/^FUZZ_TARGET(\([a-z_]*\),.*/\1/p' fuzz/targets.def)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIMBEL_FUZZ=ON \
   -DQUORIMBEL_ASSETS=OFF -DQUORIMBEL_BENCH=OFF
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"

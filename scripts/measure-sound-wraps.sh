@@ -35,8 +35,7 @@ if [ ! -f "$mixer/.complete" ]; then
   touch "$mixer/.complete"
 fi
 
-loops=("QuillowSound.mp3 48" "shower.mp3 3 --effect" "Cream_playing.mp3 2 --effect"
-       "towel_playing.mp3 2 --effect" "steam_playing.mp3 3 --effect")
+mapfile -t loops < <(grep -v '^\(#\|$\)' tests/scenarios/sound_loops.txt)
 for where in desktop page; do
   echo "== the $where's mixer"
   for loop in "${loops[@]}"; do
