@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/textures/asset_asks.h"
 #include "engine/textures/asset_paths.h"
 
 namespace eng {
@@ -108,6 +109,7 @@ void RecordingAudio::clear() {
 }
 
 void RecordingAudio::checkFile(const std::string& file) {
+    noteAssetAsked(file, AssetKind::Other);
     {
         std::lock_guard lock(mutex_);
         if (!checked_.insert(file).second) return;

@@ -24,6 +24,8 @@ SceneImagePlan SceneImagePlan::parse(std::string_view text) {
             screen = &plan.scenes_[value];
         } else if (screen && word == "image") {
             screen->images.push_back(value);
+        } else if (screen && word == "file") {
+            screen->others.push_back(value);
         } else if (screen && word == "next") {
             screen->next.push_back(value);
         }
@@ -55,6 +57,12 @@ const std::vector<std::string>& SceneImagePlan::imagesOf(const std::string& scen
     static const std::vector<std::string> none;
     auto it = scenes_.find(scene);
     return it == scenes_.end() ? none : it->second.images;
+}
+
+const std::vector<std::string>& SceneImagePlan::otherFilesOf(const std::string& scene) const {
+    static const std::vector<std::string> none;
+    auto it = scenes_.find(scene);
+    return it == scenes_.end() ? none : it->second.others;
 }
 
 std::vector<std::string> SceneImagePlan::imagesAhead(const std::string& scene) const {
