@@ -20,6 +20,7 @@ std::string volumeText(float volume) {
 }  // namespace
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    noteAssetAsked(file, AssetKind::Music);
     checkFile(file);
     {
         std::lock_guard lock(mutex_);
@@ -64,6 +65,7 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
+    noteAssetAsked(file, AssetKind::Other);
     checkFile(file);
     unsigned id;
     {
@@ -109,7 +111,6 @@ void RecordingAudio::clear() {
 }
 
 void RecordingAudio::checkFile(const std::string& file) {
-    noteAssetAsked(file, AssetKind::Other);
     {
         std::lock_guard lock(mutex_);
         if (!checked_.insert(file).second) return;

@@ -13,6 +13,8 @@ namespace eng {
 //   image <file>     an image it uses
 //   file <file>      another file it uses: a sound, a particle file, its
 //                    picture, a font
+//   music <file>     music it plays, which it does not wait for: it starts
+//                    when its file comes (waiting_audio.h)
 //   next <key>       a screen that has followed it
 class SceneImagePlan {
 public:
@@ -26,14 +28,17 @@ public:
     std::vector<std::string> imagesAhead(const std::string& scene) const;
     // The images `scene` itself uses; none for a screen not in the plan.
     const std::vector<std::string>& imagesOf(const std::string& scene) const;
-    // Its other files.
+    // Its other files, but music.
     const std::vector<std::string>& otherFilesOf(const std::string& scene) const;
+    const std::vector<std::string>& musicOf(const std::string& scene) const;
     bool empty() const { return scenes_.empty(); }
+    std::vector<std::string> screens() const;
 
 private:
     struct Screen {
         std::vector<std::string> images;
         std::vector<std::string> others;
+        std::vector<std::string> music;
         std::vector<std::string> next;
     };
     std::map<std::string, Screen> scenes_;

@@ -36,7 +36,7 @@ void SceneImageRecorder::asked(const std::string& file, AssetKind kind) {
     // A full path is this machine's, not the game's: not shipped.
     if (file.empty() || file.front() == '/') return;
     Screen& s = !building_.empty() ? screen(building_) : started_ ? screen(current_) : beforeStart_;
-    (kind == AssetKind::Image ? s.images : s.others).add(file);
+    (kind == AssetKind::Image ? s.images : kind == AssetKind::Music ? s.music : s.others).add(file);
 }
 
 void SceneImageRecorder::buildStarted(const std::string& key) {
@@ -51,6 +51,8 @@ void SceneImageRecorder::sceneStarted(const std::string& key) {
     Screen& s = screen(key);
     for (const std::string& file : beforeStart_.images.names)
         s.images.add(file);
+    for (const std::string& file : beforeStart_.music.names)
+        s.music.add(file);
     for (const std::string& file : beforeStart_.others.names)
         s.others.add(file);
     beforeStart_ = Screen();
@@ -69,6 +71,8 @@ std::string SceneImageRecorder::text() const {
         out += "scene " + key + "\n";
         for (const std::string& image : s.images.names)
             out += "image " + image + "\n";
+        for (const std::string& file : s.music.names)
+            out += "music " + file + "\n";
         for (const std::string& file : s.others.names)
             out += "file " + file + "\n";
         for (const std::string& next : s.next)

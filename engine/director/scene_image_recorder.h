@@ -40,6 +40,7 @@ private:
     };
     struct Screen {
         Files images;
+        Files music;
         Files others;
         std::vector<std::string> next;
     };

@@ -8,7 +8,8 @@ namespace eng {
 // its picture, a font), whether it is read from disk or found in a cache:
 // what a screen uses, not what it happened to read first. The screen
 // plan's recorder listens; nobody else needs to.
-enum class AssetKind { Image, Other };
+// Music is apart: a screen plays on without it until it comes.
+enum class AssetKind { Image, Music, Other };
 
 using AssetAskListener = std::function<void(const std::string& file, AssetKind kind)>;
 

@@ -50,6 +50,7 @@ TEST(SceneImageRecorder, CreditsEveryAskToTheScreenThatMakesItWhateverCameBefore
     image("shared.png");               // asked before, by the loading screen
     image("/somewhere/particle.png");  // a full path is not shipped
     recorder.asked("click.mp3", AssetKind::Other);
+    recorder.asked("song.mp3", AssetKind::Music);
     recorder.buildEnded();
     image("spinner.png");  // the loading screen's last frame
     recorder.sceneStarted("Menu");
@@ -62,7 +63,8 @@ TEST(SceneImageRecorder, CreditsEveryAskToTheScreenThatMakesItWhateverCameBefore
     const std::string text = recorder.text();
     EXPECT_EQ(text,
               "scene Loading\nimage load.png\nimage spinner.png\nimage shared.png\nnext Menu\n"
-              "scene Menu\nimage menu.png\nimage shared.png\nimage overlay.png\nfile click.mp3\n"
+              "scene Menu\nimage menu.png\nimage shared.png\nimage overlay.png\nmusic song.mp3\n"
+              "file click.mp3\n"
               "next Loading\n");
     const SceneImagePlan plan = SceneImagePlan::parse(text);
     EXPECT_EQ(plan.imagesOf("Menu"), (Images{"menu.png", "shared.png", "overlay.png"}));
