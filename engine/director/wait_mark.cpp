@@ -18,7 +18,9 @@ constexpr float kDot = 20;
 constexpr float kOutline = 4;
 // The disc fades towards its rim, so it is wider than the ring it holds.
 constexpr float kDisc = 2.3f * kRadius;
-constexpr float kMargin = 24;
+// From the corner to the centre: the ring well inside the screen, most of
+// the disc too.
+constexpr float kInset = 100;
 constexpr double kTurnSeconds = 1.2;
 
 constexpr Color4B kDiscColor{20, 30, 70, 200};
@@ -64,8 +66,7 @@ void drawRound(Renderer& renderer, const Texture* texture, Vec2 at, float diamet
 void drawWaitMark(Renderer& renderer, Size visible, float progress, double seconds) {
     static const Texture* const disc = makeRound(true);
     static const Texture* const dot = makeRound(false);
-    const float reach = kRadius + kDot / 2 + kOutline;
-    const Vec2 centre(visible.width - kMargin - reach, kMargin + reach);
+    const Vec2 centre(visible.width - kInset, kInset);
     const int lit = int(std::floor(std::clamp(progress, 0.f, 1.f) * kDots));
     const int moving = int(std::fmod(seconds / kTurnSeconds, 1.0) * kDots) % kDots;
     drawRound(renderer, disc, centre, 2 * kDisc, kDiscColor);
