@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Records which images each screen of the demo's walk reads, and which
-# screen follows which, into assets/scene_images.txt. Run it after a screen
+# Records which files each screen of the demo's walk asks for (images,
+# sounds, particle files, fonts, music), and which screen follows which,
+# into assets/scene_images.txt. Run it after a screen
 # starts using other images or screens change places.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,4 +10,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$(nproc)" --target quorimbel assets_manifest
 "$build/quorimbel" --demo --record-scene-images assets/scene_images.txt >/dev/null
 echo "assets/scene_images.txt: $(grep -c '^scene ' assets/scene_images.txt) screens," \
-  "$(grep -c '^image ' assets/scene_images.txt) images"
+  "$(grep -c '^image ' assets/scene_images.txt) images," \
+  "$(grep -c '^file ' assets/scene_images.txt) other files"
