@@ -49,9 +49,11 @@ def read_pack_plan(path):
                 continue
             word, _, value = line.partition(" ")
             if word in ("screen", "pack"):
-                blocks.append({"kind": word, "name": value, "files": []})
+                blocks.append({"kind": word, "name": value, "files": [], "shared": []})
             elif word == "file" and blocks:
                 blocks[-1]["files"].append(value)
+            elif word == "shared" and blocks and blocks[-1]["kind"] == "pack":
+                blocks[-1]["shared"] += value.split()
             else:
                 sys.exit(f"pack plan: cannot read {line!r}")
     return blocks
@@ -85,7 +87,7 @@ def main():
     named = {b["name"] for b in blocks if b["kind"] == "screen"}
     for key in screen_order:
         if key not in named:
-            blocks.append({"kind": "screen", "name": key, "files": []})
+            blocks.append({"kind": "screen", "name": key, "files": [], "shared": []})
     present = set(all_files(assets))
     absent = sorted({(key, name) for key, screen in screens.items() for name in screen["files"]
                      if name not in present})
@@ -107,9 +109,20 @@ def main():
         if block["kind"] == "screen":
             uses.setdefault(block["name"], [])
             uses[block["name"]] += expand(block["files"])
+
+    def shared_by(keys):
+        counts = {}
+        for key in keys:
+            for name in dict.fromkeys(uses.get(key, [])):
+                counts[name] = counts.get(name, 0) + 1
+        return [name for name, count in counts.items() if count > 1]
+
     placed, packs = {}, []
     for block in blocks:
-        expanded = uses[block["name"]] if block["kind"] == "screen" else expand(block["files"])
+        if block["kind"] == "screen":
+            expanded = uses[block["name"]]
+        else:
+            expanded = expand(block["files"]) + shared_by(block["shared"])
         files = []
         for name in expanded:
             if name not in placed:

@@ -68,24 +68,28 @@ def write(folder, name, text):
 
 def small_plan(make_packs, work):
     """B shares a picture with A (read from A's cache when recorded before),
-    a font in a folder and a picked picture that only the pack plan names; a
-    listed file that is no asset is refused."""
+    and one with C that goes in a pack of what they share; B has a font in a
+    folder and a picked picture that only the pack plan names. A listed file
+    that is no asset is refused."""
     assets = os.path.join(work, "assets")
-    for name in ("a.png", "shared.png", "b.png", "pick 1.png", "fonts/f.ttf", "song.mp3"):
+    for name in ("a.png", "shared.png", "b.png", "c.png", "pick 1.png", "fonts/f.ttf",
+                 "song.mp3"):
         write(assets, name, name)
     write(assets, "scene_images.txt",
           "scene A\nimage a.png\nimage shared.png\nmusic song.mp3\nnext B\n"
-          "scene B\nimage b.png\nimage shared.png\nfile fonts/f.ttf\n")
+          "scene B\nimage b.png\nimage shared.png\nfile fonts/f.ttf\n"
+          "scene C\nimage c.png\nimage b.png\n")
     write(work, "pack_plan.txt", "screen A\nfile scene_images.txt\npack music\nfile song.mp3\n"
-          "screen B\nfile pick *.png\n")
+          "pack both\nshared B C\nscreen B\nfile pick *.png\n")
     pack_plan = os.path.join(work, "pack_plan.txt")
     listed, error = make(make_packs, assets, pack_plan, os.path.join(work, "out"))
     if listed is None:
         return [f"the small plan: {error}"]
     found = faults(listed, uses(assets, pack_plan))
-    names = [listed["packs"][n]["name"] for n in listed["scenes"]["B"]["packs"]]
-    if names != ["A", "B"]:
-        found.append(f"the small plan: B needs {names}, not A and B")
+    for key, wanted in (("B", ["A", "both", "B"]), ("C", ["both", "C"])):
+        names = [listed["packs"][n]["name"] for n in listed["scenes"][key]["packs"]]
+        if names != wanted:
+            found.append(f"the small plan: {key} needs {names}, not {wanted}")
     if "music" in [listed["packs"][n]["name"] for n in listed["scenes"]["A"]["packs"]]:
         found.append("the small plan: A waits for its music")
     write(assets, "scene_images.txt", "scene A\nimage a.png\nimage gone.png\n")
