@@ -13,14 +13,14 @@ namespace eng {
 namespace {
 
 constexpr int kDots = 12;
-constexpr float kRadius = 48;
-constexpr float kDot = 20;
-constexpr float kOutline = 4;
+constexpr float kRadius = 40;
+constexpr float kDot = 18;
+constexpr float kOutline = 3;
 // The disc fades towards its rim, so it is wider than the ring it holds.
 constexpr float kDisc = 2.3f * kRadius;
-// From the corner to the centre: the ring well inside the screen, most of
-// the disc too.
-constexpr float kInset = 100;
+// From the corner to the centre: the whole ring inside the screen's last
+// 120 px, most of the disc too.
+constexpr float kInset = 62;
 constexpr double kTurnSeconds = 1.2;
 
 constexpr Color4B kDiscColor{20, 30, 70, 200};
