@@ -64,8 +64,8 @@ std::optional<AheadDecoder::Decoded> TextureCache::readFile(const std::string& f
     return decoded;
 }
 
-// The one line and the stand-in of a file that cannot be had.
-Texture* TextureCache::fail(const std::string& file, const AheadDecoder::Decoded* unreadable) {
+// The one line of a file that cannot be had, which is remembered.
+void TextureCache::reportFailure(const std::string& file, const AheadDecoder::Decoded* unreadable) {
     failed_.insert(file);
     if (unreadable) {
         logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
@@ -73,6 +73,10 @@ Texture* TextureCache::fail(const std::string& file, const AheadDecoder::Decoded
     } else {
         logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
     }
+}
+
+Texture* TextureCache::fail(const std::string& file, const AheadDecoder::Decoded* unreadable) {
+    reportFailure(file, unreadable);
     return keepStandIn(file);
 }
 
@@ -118,11 +122,8 @@ void TextureCache::arrivals() {
         Texture* texture = kept->second.texture;
         if (!decoded || !texture->replaceSurface(decoded->surface)) {
             // Come and still unreadable: missing for good, drawn as such.
-            SDL_Surface* standIn = missingImageSurface(file);
-            failed_.insert(file);
-            logTagged(LogLevel::Error, "textures", "Image \"%s\" %s", file.c_str(),
-                      decoded ? "could not be read" : "not found");
-            if (standIn) texture->replaceSurface(standIn);
+            reportFailure(file, decoded ? &*decoded : nullptr);
+            if (SDL_Surface* standIn = missingImageSurface(file)) texture->replaceSurface(standIn);
         }
         it = coming_.erase(it);
     }

@@ -80,6 +80,7 @@ private:
     Texture* keep(const std::string& key, Texture* texture);
     Texture* keepStandIn(const std::string& file);
     Texture* keepComing(const std::string& file);
+    void reportFailure(const std::string& file, const AheadDecoder::Decoded* unreadable);
     Texture* fail(const std::string& file, const AheadDecoder::Decoded* unreadable);
     static std::optional<AheadDecoder::Decoded> readFile(const std::string& file);
     void prefetchArrivals();
