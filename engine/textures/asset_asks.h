@@ -13,7 +13,8 @@ enum class AssetKind { Image, Music, Other };
 
 using AssetAskListener = std::function<void(const std::string& file, AssetKind kind)>;
 
-// One listener at a time; an empty one stops listening. Main thread only.
+// One listener at a time; an empty one stops listening. Asks may come from
+// any thread; the listener hears them one at a time.
 void setAssetAskListener(AssetAskListener listener);
 void noteAssetAsked(const std::string& file, AssetKind kind);
 
