@@ -281,9 +281,9 @@ Options:
   --assets DIR           folder of the game's files (default: assets beside the
                          program)
   --record-scene-images FILE
-                         headless: write which images each screen reads and
+                         headless: write which files each screen asks for and
                          which screen follows which (the assets' own
-                         scene_images.txt, read to decode images ahead)
+                         scene_images.txt, the screen plan)
   --lang CODE            device language, two letters (en, fr, de, ja, ...)
   --banner-scale F       what the host answers for the banner scale, 0 < F <= 1
                          (default 1: no banner; otherwise a strip is drawn in
