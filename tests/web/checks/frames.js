@@ -1,7 +1,8 @@
 // Frames on a slow phone, and images decoded by the browser: the game played
 // at 4 x CPU in fresh profiles, as it was (every image decoded on the frame
 // that needs it, the canvas at the screen's full density) and as it is, side
-// by side. Figures are reported, not asserted. Then the browser's pixels
+// by side, through every screen change, the level screen's way home to the
+// main menu included. Figures are reported, not asserted. Then the browser's pixels
 // against the game's own decoder, a file the browser cannot decode, and the
 // memory after one tour and after QUORIMBEL_WEB_TOURS (3; 10 for the full
 // figure, about two minutes).
@@ -126,6 +127,9 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await tapTo(page, 384, 200, "level_screen");
     await sleep(1500);
     const makeup = await playAreas(page, { makeupStay: 5000, first: true });
+    // And home again: the main menu, seen before, is built anew.
+    await back(page, "HelloWorld");
+    await sleep(1500);
     // Images decoded ahead and taken, and those needed before they came.
     const ahead = await page.evaluate(() => ({ delivered: Module._web_image_count(0),
       taken: Module._web_image_count(1), missed: Module._web_image_count(2) }));

@@ -1,5 +1,5 @@
 // The game's packs in the browser, served by our own counting server: a
-// phone's first visit on slow 4G (the seven figures), a pack held back, a
+// phone's first visit on slow 4G (the seven figures, and when the still is painted), a pack held back, a
 // pack that fails once, a new version under an open game, every screen
 // offline, and no file fetched twice.
 "use strict";
@@ -88,6 +88,16 @@ module.exports = async function packChecks(t) {
         } });
         await waitForLine(page, /\[web\] First frame drawn/, 60000);
         const firstFrame = await page.evaluate(() => Module.page.firstFrameAt);
+        // A picture of the game on screen: the still in the canvas's box, as
+        // the browser reports painting it (the largest paint, on the canvas).
+        const picture = await page.evaluate(() => new Promise((done) => {
+          new PerformanceObserver((list) => {
+            const still = list.getEntries().find((e) => e.element && e.element.id === "canvas");
+            if (still) done(still.startTime);
+          }).observe({ type: "largest-contentful-paint", buffered: true });
+          setTimeout(() => done(0), 3000);
+        }));
+        assert(picture > 0 && picture < firstFrame, `no still painted before the first frame (${picture} ms)`);
         const bytesBefore = await page.evaluate(() => performance.getEntriesByType("navigation")
           .concat(performance.getEntriesByType("resource"))
           .filter((e) => e.responseEnd <= Module.page.firstFrameAt)
@@ -107,7 +117,7 @@ module.exports = async function packChecks(t) {
         await page.reload();
         await waitForLine(page, /\[web\] First frame drawn/, 30000);
         const repeat = await page.evaluate(() => Module.page.firstFrameAt);
-        packs.runs.push({ firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
+        packs.runs.push({ pictureMs: picture, firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
           firstVisitBytes: firstVisit, offlineReadyMs: offline, repeatFirstFrameMs: repeat });
         assert(!twiceOnFirstVisit.length, `fetched more than once on the first visit: ${JSON.stringify(twiceOnFirstVisit)}; ` +
           server.state.log.join("; "));
@@ -124,7 +134,7 @@ module.exports = async function packChecks(t) {
     return v.length ? { min: v[0], median: v[Math.floor(v.length / 2)], max: v[v.length - 1] } : null;
   };
   packs.figures = {};
-  for (const name of ["firstFrameMs", "menuAnswersMs", "bytesBeforeFirstFrame", "firstVisitBytes", "offlineReadyMs", "repeatFirstFrameMs"]) {
+  for (const name of ["pictureMs", "firstFrameMs", "menuAnswersMs", "bytesBeforeFirstFrame", "firstVisitBytes", "offlineReadyMs", "repeatFirstFrameMs"]) {
     packs.figures[name] = fig(name);
   }
   packs.packBytes = {};
