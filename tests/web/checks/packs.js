@@ -88,15 +88,15 @@ module.exports = async function packChecks(t) {
         } });
         await waitForLine(page, /\[web\] First frame drawn/, 60000);
         const firstFrame = await page.evaluate(() => Module.page.firstFrameAt);
-        // A picture of the game on screen: the still in the canvas's box, as
-        // the browser reports painting it (the largest paint, on the canvas).
-        const picture = await page.evaluate(() => new Promise((done) => {
-          new PerformanceObserver((list) => {
-            const still = list.getEntries().find((e) => e.element && e.element.id === "canvas");
-            if (still) done(still.startTime);
-          }).observe({ type: "largest-contentful-paint", buffered: true });
-          setTimeout(() => done(0), 3000);
-        }));
+        // A picture of the game on screen: the still in the canvas's box is
+        // all the page paints of content before the game's first frame, so
+        // the browser's first contentful paint is when it shows. (Its largest
+        // paint leaves out a picture that fills the whole window.)
+        const picture = await page.evaluate(() => {
+          const still = /^url\("data:image\/webp/.test(getComputedStyle(document.getElementById("canvas")).backgroundImage);
+          const paint = performance.getEntriesByName("first-contentful-paint")[0];
+          return still && paint ? paint.startTime : 0;
+        });
         assert(picture > 0 && picture < firstFrame, `no still painted before the first frame (${picture} ms)`);
         const bytesBefore = await page.evaluate(() => performance.getEntriesByType("navigation")
           .concat(performance.getEntriesByType("resource"))
