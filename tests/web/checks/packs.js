@@ -52,8 +52,12 @@ module.exports = async function packChecks(t) {
       await page.keyboard.press("Escape");
       await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
     }
+    // Rated in this run (its store file), or before it (the records the
+    // game took from the browser's storage at start).
     const rated = await page.evaluate(() => {
-      try { return /chack_lock_level 2/.test(Module.FS.readFile("/save/store.kv", { encoding: "utf8" })); } catch (e) { return false; }
+      const read = (f) => { try { return f(); } catch (e) { return ""; } };
+      return /chack_lock_level 2/.test(read(() => Module.FS.readFile("/save/store.kv", { encoding: "utf8" })) + "\n" +
+        read(() => UTF8ToString(Module._web_store_lines())));
     });
     if (!rated) await unlockWardrobe(page);
     await sleep(1000);
