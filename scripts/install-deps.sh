@@ -24,7 +24,7 @@ native=(
 fuzz=(clang libfuzzer-14-dev)
 tsan=(clang)
 sources=(dpkg-dev xz-utils bzip2)
-web=(emscripten esbuild python3 librsvg2-bin zopfli)
+web=(emscripten esbuild python3 librsvg2-bin zopfli webp)
 browser_test=(chromium nodejs npm)
 all_groups=(native fuzz tsan sources web browser-test)
 

@@ -2,9 +2,10 @@
 # Records which files each screen of the demo's walk asks for (images,
 # sounds, particle files, fonts, music), and which screen follows which,
 # into assets/scene_images.txt. Run it after a screen starts using other
-# files or screens change places. The demo is walked with several seeds
-# (the game cheers at random) and the walks are merged, so the plan is the
-# same every time it is recorded.
+# files or screens change places. Each walk is the demo followed by the
+# ways between screens it does not take (scripts/scene-walk-home.script);
+# it is walked with several seeds (the game cheers at random) and the walks
+# are merged, so the plan is the same every time it is recorded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,7 +16,10 @@ cmake --build "$build" -j"${JOBS:-$(nproc)}" --target quorimbel assets_manifest
 walks=$(mktemp -d)
 trap 'rm -rf "$walks"' EXIT
 for seed in $seeds; do
-  "$build/quorimbel" --demo --seed "$seed" --record-scene-images "$walks/$seed.txt" >/dev/null
+  mkdir "$walks/store-$seed"
+  cat platform/desktop/demo.script scripts/scene-walk-home.script |
+    "$build/quorimbel" --headless --script - --seed "$seed" --data-dir "$walks/store-$seed" \
+      --record-scene-images "$walks/$seed.txt" >/dev/null
 done
 # Each screen once, in the order first seen; its lines too.
 python3 - assets/scene_images.txt $(for seed in $seeds; do echo "$walks/$seed.txt"; done) <<'PY'

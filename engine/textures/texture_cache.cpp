@@ -156,6 +156,8 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     prefetched_ = files;
     firstComing_.clear();
     size_t bytes = 0;
+    // A screen start asks about hundreds of files: the manifest is found once.
+    const AssetSizes& sizes = recordedImageSizes();
     for (const std::string& file : files) {
         if (failed_.count(file)) continue;
         if (!assetReady(file)) {
@@ -170,7 +172,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
             continue;
         }
         // Images the manifest does not size are left to be read when asked.
-        const std::optional<Size> size = recordedImageSize(file);
+        const std::optional<Size> size = recordedImageSize(sizes, file);
         if (!size) continue;
         bytes += size_t(size->width) * size_t(size->height) * 4;
         if (bytes > prefetchBudget_) break;

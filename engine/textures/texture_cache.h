@@ -31,10 +31,11 @@ class TextureCache {
 public:
     // What the next screens need is read ahead and kept from eviction, so
     // nothing else unused is worth its memory; the read-ahead budget holds
-    // the level screen's and its three play areas' images, the largest set.
+    // the level screen's images and those of every screen it leads to (its
+    // three play areas and the main menu), the largest set.
     // Where nothing can be decoded ahead, images left recently keep a place.
     static constexpr size_t kUnusedBudgetWithoutReadAhead = size_t(16) << 20;
-    static constexpr size_t kDefaultPrefetchBudget = size_t(50) << 20;
+    static constexpr size_t kDefaultPrefetchBudget = size_t(72) << 20;
 
     // When the file is missing or not an image: one log line naming it, then a
     // stand-in of the size the asset manifest records (missing_image.h), or

@@ -42,6 +42,9 @@ WebGame::~WebGame() {
 
 void WebGame::frame() {
     eng::Director* director = eng::Director::getInstance();
+    // The game's work counts its input too: a touch or a key may build the
+    // next screen there and then.
+    const double began = emscripten_get_now();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
@@ -51,7 +54,7 @@ void WebGame::frame() {
     const double dt = std::min((start - last_) / 1000.0, kLongestFrame);
     last_ = start;
     director->mainLoop(float(dt));
-    const double work = emscripten_get_now() - start;
+    const double work = emscripten_get_now() - began;
     // The page keeps the figures for whoever measures it.
     EM_ASM(
         {
