@@ -15,6 +15,8 @@ sudo=""
 # --- Debian packages: the native build's, emscripten and the source tools.
 scripts/install-deps.sh
 web_packages=(emscripten dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
+web_packages+=(esbuild)  # bundles the image worker with its PNG decoder
+command -v npm >/dev/null || web_packages+=(npm)
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -120,6 +122,12 @@ packed "$out/$monkey_wasm"
 place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
 monkey_code=$placed
 packed "$out/$monkey_code"
+# The image worker, bundled with its PNG decoder from npm.
+(cd "$page" && { [ -d node_modules/fast-png ] || npm ci --no-audit --no-fund; })
+esbuild "$page/image_worker.js" --bundle --minify --format=iife --target=es2019 \
+  --log-level=warning --outfile="$web_build/image_worker.js"
+place "$web_build/image_worker.js" image_worker js "$(hashed "$web_build/image_worker.js")"
+image_worker=$placed
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list" "$packs_list.gz")
 # The first pack by the name the page fetches it under, and its plain size.
@@ -127,7 +135,7 @@ first=$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["packs"][0];
 first_bytes=${first#* }
 first=${first% *}
 while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"] + ("\n" + p["file"] + ".gz" if "gz" in p else "")) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
-build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
+build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", imageWorker: \"$image_worker\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
 # The page's own scripts and styles, by the names index.html gives them.

@@ -148,7 +148,7 @@ async function main() {
     if (!f.walk) continue;
     const a = f.walk.readAhead;
     console.log(`${name}: ${f.walk.decodePath} path; read ahead in the worker ${a.delivered}, failed there ${a.failed}, ` +
-      `needed before they came ${a.missed}; worker ms per image ${JSON.stringify(f.walk.worker.msPerImage)}; ` +
+      `needed before they came ${a.missed}; worker ms per image ${f.walk.workerMsPerImage} (at most ${Math.round(f.walk.worker.workerMostMs)}); ` +
       `longest game work ${f.walk.longestGameWorkMs} ms, longest frame gap ${f.walk.longestFrameGapMs} ms; ${f.seconds} s`);
   }
   if (failures) {

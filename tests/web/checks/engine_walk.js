@@ -96,6 +96,8 @@ async function walk() {
     decodePath: images().stats.path || null,
     readAhead: { delivered: count(0), taken: count(1), missed: count(2), failed: count(3), refused: count(4) },
     worker: { ...images().stats },
+    workerMsPerImage: images().stats.delivered
+      ? Math.round(10 * images().stats.workerMs / images().stats.delivered) / 10 : null,
     errors: seen.lines.filter((l) => /pageerror|could not be read|no exact pixels/.test(l)).slice(0, 10),
   };
 }
