@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
         SDL_Surface* read = IMG_Load(argv[i]);
-        SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* rgba =
+            read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         SDL_FreeSurface(read);
         if (!rgba) {
             std::fprintf(stderr, "%s: %s\n", argv[i], SDL_GetError());
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         }
         FILE* out = std::fopen((std::string(argv[i]) + ".rgba").c_str(), "wb");
         for (int y = 0; out && y < rgba->h; ++y) {
-            std::fwrite(static_cast<char*>(rgba->pixels) + y * rgba->pitch, 1, size_t(rgba->w) * 4, out);
+            std::fwrite(static_cast<char*>(rgba->pixels) + y * rgba->pitch, 1, size_t(rgba->w) * 4,
+                        out);
         }
         if (out) std::fclose(out);
         SDL_FreeSurface(rgba);
