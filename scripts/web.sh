@@ -14,9 +14,8 @@ sudo=""
 
 # --- Debian packages: the native build's, emscripten and the source tools.
 scripts/install-deps.sh
-web_packages=(emscripten dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
-web_packages+=(esbuild)  # bundles the image worker with its PNG decoder
-command -v npm >/dev/null || web_packages+=(npm)
+web_packages=(emscripten esbuild dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
+command -v npm >/dev/null || web_packages+=(npm)  # the image worker's PNG decoder comes from npm
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -87,7 +86,9 @@ if [ ! -f "$web_build/CMakeCache.txt" ] ||
     -DQUORIMBEL_WEB_SYSROOT="$sysroot" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 fi
-cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey
+# The image worker's PNG decoder, bundled into it, comes from npm.
+(cd platform/web/page && { [ -d node_modules/fast-png ] || npm ci --no-audit --no-fund; })
+cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey web_page
 
 # --- The page. Every file but the page itself, its worker, its manifest
 # and icons is named by its content, so that a host and the browser may keep
@@ -122,11 +123,9 @@ packed "$out/$monkey_wasm"
 place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
 monkey_code=$placed
 packed "$out/$monkey_code"
-# The image worker, bundled with its PNG decoder from npm.
-(cd "$page" && { [ -d node_modules/fast-png ] || npm ci --no-audit --no-fund; })
-esbuild "$page/image_worker.js" --bundle --minify --format=iife --target=es2019 \
-  --log-level=warning --outfile="$web_build/image_worker.js"
-place "$web_build/image_worker.js" image_worker js "$(hashed "$web_build/image_worker.js")"
+# The image worker, started by the page's code, not named in index.html.
+place "$web_build/platform/web/page/image_worker.js" image_worker js \
+  "$(hashed "$web_build/platform/web/page/image_worker.js")"
 image_worker=$placed
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list" "$packs_list.gz")
@@ -138,11 +137,13 @@ while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p
 build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", imageWorker: \"$image_worker\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
-# The page's own scripts and styles, by the names index.html gives them.
+# The page's own scripts (bundled) and styles, by the names index.html gives them.
 for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" | sed -E 's/.*="(.*)"/\1/'); do
   stem=${f%.*}
   ext=${f##*.}
-  place "$page/$f" "$stem" "$ext" "$(hashed "$page/$f")"
+  from=$page/$f
+  [ "$ext" = js ] && from=$web_build/platform/web/page/$f
+  place "$from" "$stem" "$ext" "$(hashed "$from")"
   sed -i "s|\"$f\"|\"$placed\"|" "$out/index.html.part"
 done
 # What the first frame waits for is asked for while the page is still read.
