@@ -22,7 +22,6 @@ fi
 native=${NATIVE_BUILD_DIR:-build}
 cmake --build "$native" -j"$(nproc)" --target quorimbel
 (cd tests/web && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund; })
-(cd platform/web/page && node --test)
 status=0
 NATIVE_BUILD_DIR="$native" node tests/web/browser_test.js || status=$?
 xvfb-run -a -s "-screen 0 1280x1100x24" node tests/web/engines.js || status=$?

@@ -3,6 +3,7 @@
 // It settles once, at start, on how: the browser decodes and WebGL reads the
 // texels back where an OffscreenCanvas has WebGL; elsewhere (WebKit) our PNG
 // decoder does it all. "?path=png" in its address chooses the second.
+import { params } from "./lib/url_params.js";
 import { pngPixels } from "./png_pixels.js";
 
 function webglContext() {
@@ -54,8 +55,7 @@ async function viaWebgl(g, bytes) {
   return pngPixels(bytes);
 }
 
-const forced = /(^|[?&])path=png(&|$)/.test(self.location.search);
-const gl = forced ? null : webglContext();
+const gl = params.is("path", "png") ? null : webglContext();
 const path = gl ? "webgl" : "png";
 self.postMessage({ ready: true, path });
 

@@ -30,8 +30,6 @@ async function walk() {
   const W = 768, H = 1024;
   const seen = window.quorimbelWalk;
   const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-  const page = () => (window.Module && Module.page) || window.quorimbelPage;
-  const images = () => (window.Module && Module.images) || Module.quorimbelImages;
   const steps = [];
   const waitFor = async (what, test, ms) => {
     const end = performance.now() + ms;
@@ -64,7 +62,7 @@ async function walk() {
   const back = (name = "level_screen") => go(name, () => Module._web_back_key());
 
   await scene("HelloWorld", 0);
-  const from = performance.now(), workFrom = page().frameWork.length;
+  const from = performance.now(), workFrom = Module.page.frameWork.length;
   await sleep(1500);
   await tapTo("level_screen", 384, 200);
   await tapTo("spa_screen_playarea", 186, 770);
@@ -84,7 +82,7 @@ async function walk() {
 
   const starts = seen.starts.filter((t) => t >= from);
   const gaps = starts.slice(1).map((t, i) => t - starts[i]);
-  const work = page().frameWork.slice(workFrom);
+  const work = Module.page.frameWork.slice(workFrom);
   const count = (k) => Module._web_image_count(k);
   return {
     userAgent: navigator.userAgent,
@@ -93,11 +91,11 @@ async function walk() {
     frames: gaps.length,
     longestFrameGapMs: Math.round(Math.max(0, ...gaps)),
     longestGameWorkMs: Math.round(10 * Math.max(0, ...work)) / 10,
-    decodePath: images().stats.path || null,
+    decodePath: Module.images.stats.path || null,
     readAhead: { delivered: count(0), taken: count(1), missed: count(2), failed: count(3), refused: count(4) },
-    worker: { ...images().stats },
-    workerMsPerImage: images().stats.delivered
-      ? Math.round(10 * images().stats.workerMs / images().stats.delivered) / 10 : null,
+    worker: { ...Module.images.stats },
+    workerMsPerImage: Module.images.stats.delivered
+      ? Math.round(10 * Module.images.stats.workerMs / Module.images.stats.delivered) / 10 : null,
     errors: seen.lines.filter((l) => /pageerror|could not be read|no exact pixels/.test(l)).slice(0, 10),
   };
 }

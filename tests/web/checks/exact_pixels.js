@@ -5,11 +5,10 @@
 "use strict";
 
 async function exactPixels(names) {
-  const images = (window.Module && Module.images) || Module.quorimbelImages;
   const out = {};
   for (const name of names) {
     const file = "/assets/" + name;
-    const d = await images.decode(file);
+    const d = await Module.images.decode(file);
     if (d.error) { out[name] = d.error; continue; }
     const text = new TextEncoder().encode(file + "\0");
     const at = Module._malloc(d.pixels.byteLength), name8 = Module._malloc(text.length);

@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
-import { pngPixels } from "./png_pixels.js";
+import { pngPixels } from "../png_pixels.js";
 
 const folder = new URL("./testdata/png/", import.meta.url);
 const expected = JSON.parse(readFileSync(new URL("native_rgba_sha256.json", folder)));
