@@ -82,8 +82,6 @@ public:
     void runOnMainThread(std::function<void()> task);
     // The thread the platform pinned where the app started (main_thread.h).
     bool isMainThread() const { return eng::isMainThread(); }
-    // Pins the calling thread, as eng::pinMainThread() does.
-    void setMainThread() { eng::pinMainThread(); }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actions_.get(); }
