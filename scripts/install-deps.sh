@@ -6,7 +6,7 @@
 #   sources       what unpacks Debian's source packages (the browser's
 #                 libraries, the page's mixer in scripts/measure-sound-wraps.sh)
 #   web           emscripten and the tools of scripts/web.sh
-#   browser-test  Chromium and node, for scripts/web-test.sh
+#   browser-test  Chromium, Firefox, WebKitGTK and node, for scripts/web-test.sh
 #   all           every group
 # Only what is missing is installed, through sudo unless run as root. A group
 # is one array below: add a package there, and every script that needs the
@@ -25,7 +25,10 @@ fuzz=(clang libfuzzer-14-dev)
 tsan=(clang)
 sources=(dpkg-dev xz-utils bzip2)
 web=(emscripten esbuild python3 librsvg2-bin zopfli webp)
+web+=(npm)  # the page's packages: the image worker's PNG decoder
 browser_test=(chromium nodejs npm)
+# The runs in Firefox and WebKitGTK (tests/web/engines.js): a display and a sound server too.
+browser_test+=(firefox-esr gir1.2-webkit2-4.1 python3-gi xvfb xauth pulseaudio)
 all_groups=(native fuzz tsan sources web browser-test)
 
 groups=("$@")

@@ -77,6 +77,8 @@ if [ ! -f "$web_build/CMakeCache.txt" ] ||
     -DQUORIMBEL_WEB_SYSROOT="$sysroot" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 fi
+# The image worker's PNG decoder, bundled into it, comes from npm.
+(cd platform/web/page && { [ -d node_modules/fast-png ] || npm ci --no-audit --no-fund; })
 cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey web_page
 
 # --- The page. Every file but the page itself, its worker, its manifest
@@ -112,6 +114,10 @@ packed "$out/$monkey_wasm"
 place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
 monkey_code=$placed
 packed "$out/$monkey_code"
+# The image worker, started by the page's code, not named in index.html.
+place "$web_build/platform/web/page/image_worker.js" image_worker js \
+  "$(hashed "$web_build/platform/web/page/image_worker.js")"
+image_worker=$placed
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list" "$packs_list.gz")
 # The first pack by the name the page fetches it under, and its plain size.
@@ -119,7 +125,7 @@ first=$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["packs"][0];
 first_bytes=${first#* }
 first=${first% *}
 while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"] + ("\n" + p["file"] + ".gz" if "gz" in p else "")) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
-build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\""
+build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", imageWorker: \"$image_worker\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
 # The page's own scripts (bundled) and styles, by the names index.html gives them.

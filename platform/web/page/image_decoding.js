@@ -1,78 +1,38 @@
-// Images decoded by the browser, off the page's main thread, for the game's
-// read-ahead (web_image_decoding.cpp): a worker decodes each file's bytes and
-// reads the exact texels back; the pixels are copied into the game's memory.
-// "?decode=frame" leaves every image to be decoded when it is needed.
+// Images decoded off the page's main thread, for the game's read-ahead
+// (web_image_decoding.cpp): the image worker (image_worker.js, its own
+// bundle) decodes each file's bytes to the exact texels; they are copied into
+// the game's memory. "?decode=frame" leaves every image to be decoded when it
+// is needed; "?decode=png" has the worker decode them itself even where
+// WebGL could.
+import { makeLog } from "./lib/log.js";
 import { params } from "./lib/url_params.js";
 
-export function createImages() {
-  // Runs in the worker, from its own source text.
-  function imageWorker() {
-    var gl, tried = false;
-    function webgl() {
-      if (!tried) {
-        tried = true;
-        try {
-          gl = new OffscreenCanvas(1, 1).getContext("webgl",
-            { antialias: false, depth: false, stencil: false, premultipliedAlpha: false });
-        } catch (e) { gl = null; }
-      }
-      return gl;
-    }
-    // Through WebGL the texels come back as the file has them; a 2D canvas
-    // keeps them premultiplied and loses the colour of see-through pixels.
-    function viaWebgl(bitmap) {
-      var g = webgl();
-      if (!g || g.isContextLost()) return null;
-      var most = g.getParameter(g.MAX_TEXTURE_SIZE);
-      if (bitmap.width > most || bitmap.height > most) return null;
-      var texture = g.createTexture(), frame = g.createFramebuffer(), out = null;
-      g.bindTexture(g.TEXTURE_2D, texture);
-      g.pixelStorei(g.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-      g.pixelStorei(g.UNPACK_COLORSPACE_CONVERSION_WEBGL, g.NONE);
-      g.pixelStorei(g.UNPACK_FLIP_Y_WEBGL, false);
-      g.texImage2D(g.TEXTURE_2D, 0, g.RGBA, g.RGBA, g.UNSIGNED_BYTE, bitmap);
-      g.bindFramebuffer(g.FRAMEBUFFER, frame);
-      g.framebufferTexture2D(g.FRAMEBUFFER, g.COLOR_ATTACHMENT0, g.TEXTURE_2D, texture, 0);
-      if (g.checkFramebufferStatus(g.FRAMEBUFFER) === g.FRAMEBUFFER_COMPLETE) {
-        out = new Uint8Array(bitmap.width * bitmap.height * 4);
-        g.readPixels(0, 0, bitmap.width, bitmap.height, g.RGBA, g.UNSIGNED_BYTE, out);
-      }
-      g.bindFramebuffer(g.FRAMEBUFFER, null);
-      g.deleteFramebuffer(frame);
-      g.deleteTexture(texture);
-      return g.getError() === g.NO_ERROR ? out : null;
-    }
-    // Without WebGL: a 2D canvas, exact only when no pixel lets light through.
-    function via2d(bitmap) {
-      var canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      var g = canvas.getContext("2d", { willReadFrequently: true });
-      g.drawImage(bitmap, 0, 0);
-      var data = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      for (var i = 3; i < data.length; i += 4) if (data[i] !== 255) return null;
-      return new Uint8Array(data.buffer);
-    }
-    self.onmessage = function (e) {
-      var id = e.data.id;
-      createImageBitmap(new Blob([e.data.bytes]), { premultiplyAlpha: "none", colorSpaceConversion: "none" })
-        .then(function (bitmap) {
-          var width = bitmap.width, height = bitmap.height, pixels;
-          try { pixels = viaWebgl(bitmap) || via2d(bitmap); } finally { bitmap.close(); }
-          if (!pixels) throw new Error("no exact pixels in this browser");
-          self.postMessage({ id: id, width: width, height: height, pixels: pixels.buffer }, [pixels.buffer]);
-        })
-        .catch(function (err) { self.postMessage({ id: id, error: String(err) }); });
-    };
-  }
+const log = makeLog("page");
 
+export function createImages() {
   var worker = null, wanted = Object.create(null);
-  var stats = { started: 0, delivered: 0, failed: 0, refused: 0, cancelled: 0, bytes: 0 };
+  // path: how the worker decodes, as it settled at its start; workerMs and
+  // workerMostMs: its time on the images it delivered, in all and at most.
+  var stats = { path: null, started: 0, delivered: 0, failed: 0, refused: 0, cancelled: 0, bytes: 0,
+    workerMs: 0, workerMostMs: 0 };
   var off = params.is("decode", "frame");
-  if (!off && typeof Worker === "function" && typeof createImageBitmap === "function" &&
-      typeof OffscreenCanvas === "function") {
+  var script = Module.build && Module.build.imageWorker;
+  if (script && params.is("decode", "png")) script += "?path=png";
+  function newWorker(onAnswer) {
+    var w = new Worker(script);
+    w.onmessage = function (e) {
+      if (!e.data.ready) onAnswer(e.data);
+      else if (stats.path !== e.data.path) {
+        stats.path = e.data.path;
+        log.say("Images are decoded ahead " + (e.data.path === "webgl" ? "by the browser, read back through WebGL"
+          : "by our PNG decoder"));
+      }
+    };
+    return w;
+  }
+  if (!off && script && typeof Worker === "function") {
     try {
-      worker = new Worker(URL.createObjectURL(new Blob(["(" + imageWorker + ")();"],
-        { type: "text/javascript" })));
-      worker.onmessage = answered;
+      worker = newWorker(answered);
       // A worker that cannot run answers nothing: what it was asked for, and
       // everything after, is read when it is needed.
       worker.onerror = function () {
@@ -89,8 +49,8 @@ export function createImages() {
   // Answers are taken in after a frame, a few milliseconds' worth at a time,
   // so that many arriving together do not hold the next frame back.
   var BUDGET_MS = 5, answers = [], waiting = false;
-  function answered(e) {
-    answers.push(e.data);
+  function answered(m) {
+    answers.push(m);
     if (waiting) return;
     waiting = true;
     requestAnimationFrame(afterFrame);
@@ -111,6 +71,8 @@ export function createImages() {
     HEAPU8.set(new Uint8Array(m.pixels), at);
     stats.delivered++;
     stats.bytes += m.pixels.byteLength;
+    stats.workerMs += m.ms;
+    stats.workerMostMs = Math.max(stats.workerMostMs, m.ms);
     Module["_web_image_delivered"](m.id);
   }
 
@@ -136,13 +98,11 @@ export function createImages() {
       if (id in wanted) stats.cancelled++;
       delete wanted[id];
     },
-    // The browser's pixels of a file (for checking them against the game's
-    // own decoder): { width, height, pixels } or { error }.
+    // The worker's pixels of a file (for checking them against the game's
+    // own decoder): { width, height, pixels, path } or { error }.
     decode: function (path) {
       return new Promise(function (resolve) {
-        var probe = new Worker(URL.createObjectURL(new Blob(["(" + imageWorker + ")();"],
-          { type: "text/javascript" })));
-        probe.onmessage = function (e) { probe.terminate(); resolve(e.data); };
+        var probe = newWorker(function (m) { probe.terminate(); m.path = stats.path; resolve(m); });
         var bytes = FS.readFile(path);
         probe.postMessage({ id: 0, bytes: bytes.buffer }, [bytes.buffer]);
       });

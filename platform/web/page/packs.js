@@ -193,6 +193,7 @@ export function createPacks(build) {
       .map(function (e) {
         return e.getAttribute("data-src") || e.getAttribute("data-href") || e.getAttribute("src") || e.getAttribute("href");
       }).filter(function (n) { return !/^[a-z]+:/.test(n); });
+    if (build.imageWorker) names.push(build.imageWorker);  // started by the page, in no element
     return caches.open(CACHE).then(function (cache) {
       var page = absolute("index.html");
       var all = [[location.href, page]].concat(names.map(function (n) { return [absolute(n), absolute(n).split(/[?#]/)[0]]; }));

@@ -2,11 +2,12 @@
 // at 4 x CPU in fresh profiles, as it was (every image decoded on the frame
 // that needs it, the canvas at the screen's full density) and as it is, side
 // by side, through every screen change, the level screen's way home to the
-// main menu included. Figures are reported, not asserted. Then the browser's pixels
-// against the game's own decoder, a file the browser cannot decode, and the
-// memory after one tour and after QUORIMBEL_WEB_TOURS (3; 10 for the full
-// figure, about two minutes).
+// main menu included. Figures are reported, not asserted. Then the image
+// worker's pixels (either way it decodes) against the game's own decoder, a
+// file the browser cannot decode, and the memory after one tour and after
+// QUORIMBEL_WEB_TOURS (3; 10 for the full figure, about two minutes).
 "use strict";
+const { exactPixels, EXACT_FILES, assertExact } = require("./exact_pixels");
 
 const W = 768, H = 1024;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -155,37 +156,20 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
   const everyPackIn = (page) => page.waitForFunction(
     () => Module.packs && Module.packs.allArrivedAt > 0, { timeout: 60000 });
 
-  await check("the browser's pixels are the game's own decoder's", async () => {
-    const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
-    await waitForLine(page, /\[web\] First frame drawn/, 20000);
-    await everyPackIn(page);
-    // Opaque backgrounds, see-through buttons and hair, small and large.
-    const files = ["Makeup_Bg.png", "Play_Button_Anim_1.png", "makeupHair 1_Use.png", "Bird-1.png", "makeup_Character.png"];
-    // The page is closed afterwards: what is copied in is not freed.
-    const found = await page.evaluate(async (names) => {
-      const out = {};
-      for (const name of names) {
-        const path = "/assets/" + name;
-        const d = await Module.images.decode(path);
-        if (d.error) { out[name] = d.error; continue; }
-        const text = new TextEncoder().encode(path + "\0");
-        const at = Module._malloc(d.pixels.byteLength), name8 = Module._malloc(text.length);
-        Module.HEAPU8.set(new Uint8Array(d.pixels), at);
-        Module.HEAPU8.set(text, name8);
-        let seeThrough = 0;
-        const px = new Uint8Array(d.pixels);
-        for (let i = 3; i < px.length; i += 4) if (px[i] !== 255) seeThrough++;
-        out[name] = { width: d.width, height: d.height, seeThrough,
-          differ: Module._web_image_differences(name8, at, d.width, d.height) };
-      }
-      return out;
-    }, files);
-    report.browserDecodedPixels = found;
-    for (const name of files) {
-      assert(found[name] && found[name].differ === 0, `${name}: ${JSON.stringify(found[name])}`);
+  // Each way the worker decodes: WebGL's read-back, and our PNG decoder
+  // (what WebKit takes), chosen here by the address.
+  await check("the image worker's pixels are the game's own decoder's, by either path", async () => {
+    report.browserDecodedPixels = {};
+    for (const [query, path] of [["", "webgl"], ["decode=png", "png"]]) {
+      const page = await phone(query, { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
+      await waitForLine(page, /\[web\] First frame drawn/, 20000);
+      await everyPackIn(page);
+      const found = await page.evaluate(exactPixels, EXACT_FILES);
+      report.browserDecodedPixels[path] = found;
+      await page.close();
+      assertExact(found, assert);
+      assert(EXACT_FILES.every((n) => found[n].path === path), `not the ${path} path: ${JSON.stringify(found)}`);
     }
-    assert(files.some((n) => found[n].seeThrough > 0), "no see-through pixels compared");
-    await page.close();
   });
 
   await check("an image the browser cannot decode: one line, and the stand-in drawn", async () => {
