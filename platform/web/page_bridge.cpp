@@ -61,6 +61,14 @@ void pageShowInterstitial() {
     web_page_call("showInterstitial", nullptr);
 }
 
+void pageShowFilm() {
+    web_page_call("showFilm", nullptr);
+}
+
+void pageShowBackdrop(const std::string& image) {
+    web_page_call("showBackdrop", image.c_str());
+}
+
 void pageLeaveGame(const char* where) {
     web_page_call("leaveGame", where);
 }
@@ -70,7 +78,9 @@ bool pageShowFor(std::string_view name) {
         pageShowExitDialog();
     } else if (name == "callRewardedVideo") {
         pagePlayRewardedVideo();
-    } else if (name == "showFullAd" || name == "displayVideoAds") {
+    } else if (name == "displayVideoAds") {
+        pageShowFilm();
+    } else if (name == "showFullAd") {
         pageShowInterstitial();
     } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
         pageLeaveGame(std::string(name).c_str());

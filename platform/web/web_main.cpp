@@ -94,7 +94,15 @@ void frame(void* game) {
     static_cast<web::WebGame*>(game)->frame();
 }
 
+web::WebGame* theGame = nullptr;
+
 }  // namespace
+
+// The page calls this when it asks for a sideways phone to be turned upright
+// (and when it is upright again).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_page_turned(int sideways) {
+    if (theGame) theGame->setSideways(sideways != 0);
+}
 
 int main() {
     web::installConsoleLog();
@@ -131,6 +139,7 @@ int main() {
     reportRenderer(window);
 
     auto* game = new web::WebGame(window, std::move(renderer), app);
+    theGame = game;
     eng::Director* director = eng::Director::getInstance();
     director->setMainThread();
     director->setOpenGLView(eng::View::create("quorimbel", eng::Size(float(width), float(height))));
