@@ -145,9 +145,9 @@ done
 sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"
 mv "$out/index.html.part" "$out/index.html"
 cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
-[ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
-  python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
-keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png)
+[ -f "$out/icon-maskable-512.png" ] && [ "$out/icon-maskable-512.png" -nt platform/web/make_icons.py ] ||
+  python3 platform/web/make_icons.py "$staged/spa_character.png" "$out"
+keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)
 # What an earlier build left goes: the folder is exactly this version.
 (cd "$out" && find . -type f | sed 's|^\./||' | sort) >"$web_build/out-files.txt"
 printf '%s\n' "${keep[@]}" | sort -u >"$web_build/keep-files.txt"
