@@ -10,6 +10,7 @@
 #include "engine/director/scene_key.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/app/design_space.h"
 #include "platform/sdl_shared/scene_backdrop.h"
 #include "platform/sdl_shared/scene_names.h"
