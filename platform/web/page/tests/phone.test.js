@@ -4,6 +4,7 @@ import { test } from "node:test";
 import { wakeAudioOnGestures, WAKE_EVENTS } from "../lib/audio_wake.js";
 import { makeBackdrop } from "../lib/backdrop.js";
 import { canvasBox } from "../lib/canvas_box.js";
+import { watchTurn } from "../lib/turn_watch.js";
 
 test("the canvas keeps 3:4 in whole pixels, centred, on a tall phone, sideways and on a tablet", () => {
   const cases = [
@@ -68,4 +69,19 @@ test("the backdrop reads each screen's picture once and keeps the last one when 
   assert.deepEqual(reads, ["main_bg.png", "level_Background.png", "gone.png"]);
   show("");
   assert.equal(element.style.backgroundImage, "");
+});
+
+test("the game hears of each turn once it runs, and only of changes", () => {
+  const win = new EventTarget();
+  let sideways = true;
+  const told = [];
+  const start = watchTurn(win, () => sideways, (s) => told.push(s));
+  win.dispatchEvent(new Event("resize"));
+  assert.deepEqual(told, [], "told before the game runs");
+  start();  // loaded sideways
+  for (const s of [true, false, false, true]) {
+    sideways = s;
+    win.dispatchEvent(new Event("resize"));
+  }
+  assert.deepEqual(told, [true, false, true]);
 });
