@@ -57,10 +57,17 @@ module.exports = async function phoneChecks(t) {
     const box = await canvasBox(page);
     await page.touchscreen.tap(box.x + x * box.width / W, box.y + (H - y) * box.height / H);
   };
+  // Frames drawn in a second, and the main thread's busy milliseconds in it.
   const framesPerSecond = async (page) => {
     const count = () => page.evaluate(() => Module.page.frameWork.length);
-    const before = await count();
+    if (!page.cdp) {
+      page.cdp = await page.createCDPSession();
+      await page.cdp.send("Performance.enable");
+    }
+    const busy = async () => (await page.cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+    const before = await count(), busyBefore = await busy();
     await sleep(1000);
+    page.busyMs = Math.round((await busy() - busyBefore) * 1000);
     return (await count()) - before;
   };
   const setHidden = (page, hidden) => page.evaluate((h) => {
@@ -93,13 +100,15 @@ module.exports = async function phoneChecks(t) {
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
     await fingerTap(page, 384, 80);
     assert(await audioBecomes(page, "running", 2000), "no sound to begin with");
-    const rest = {};
+    const rest = { upright: { framesPerSecond: await framesPerSecond(page) } };
+    rest.upright.mainThreadMsPerSecond = page.busyMs;
     for (const [name, away, back] of [
       ["hidden", () => setHidden(page, true), () => setHidden(page, false)],
       ["sideways", () => page.setViewport(SIDEWAYS), () => page.setViewport(PHONE)]]) {
       await away();
       const suspended = await audioBecomes(page, "suspended", 1000);
-      rest[name] = { framesPerSecond: await framesPerSecond(page), audio: await audio(page), suspendedWithinASecond: suspended };
+      rest[name] = { framesPerSecond: await framesPerSecond(page), mainThreadMsPerSecond: page.busyMs,
+        audio: await audio(page), suspendedWithinASecond: suspended };
       await back();
       await sleep(300);
       rest[name].framesPerSecondBack = await framesPerSecond(page);
@@ -108,7 +117,8 @@ module.exports = async function phoneChecks(t) {
     const fit = await page.evaluate(() => ({ scale: visualViewport.scale, width: document.getElementById("canvas").getBoundingClientRect().width }));
     report.phone.rest = rest;
     report.phone.afterTurningBack = fit;
-    for (const [name, r] of Object.entries(rest)) {
+    for (const name of ["hidden", "sideways"]) {
+      const r = rest[name];
       assert(r.framesPerSecond === 0 && r.suspendedWithinASecond, `${name}: ${JSON.stringify(r)}`);
       assert(r.framesPerSecondBack > 10 && r.audioBack === "running", `${name}, back: ${JSON.stringify(r)}`);
     }
