@@ -160,7 +160,8 @@ import { createPacks } from "./packs.js";
       if (left > 0) return;
       clearInterval(videoTimer);
       say("The video has ended");
-      // The monkey's rewards come on its own clock, as natively.
+      // The video button's film earns nothing; the monkey's rewards come on
+      // its own clock, as natively.
       if (monkey || !rewarded) { hide("video"); return; }
       // Kept by the browser before the game shows it (page/saves.js); the
       // video covers the game meanwhile, so the reward's item cannot change.
