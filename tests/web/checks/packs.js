@@ -53,7 +53,7 @@ module.exports = async function packChecks(t) {
       await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
     }
     const rated = await page.evaluate(() => {
-      try { return /chack_lock_level 2/.test(Module.FS.readFile("/save/store.kv", { encoding: "utf8" })); } catch (e) { return false; }
+      try { return /chack_lock_level 2/.test(UTF8ToString(Module._web_store_lines())); } catch (e) { return false; }
     });
     if (!rated) await unlockWardrobe(page);
     await sleep(1000);
