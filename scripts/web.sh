@@ -6,24 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 # --- Debian packages: the native build's, emscripten and the source tools.
-scripts/install-deps.sh
-web_packages=(emscripten esbuild dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
-missing=()
-for p in "${web_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh native sources web
 
 export NODE_PATH=/usr/share/nodejs
 emulator="/usr/bin/node;--no-experimental-fetch"

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl_shared/host_methods.h"
+
 // Each call asks the page object (page/game.js); a page without it (or an
 // overlay it cannot show) logs one line and the game goes on.
 // clang-format off
@@ -74,20 +76,27 @@ void pageLeaveGame(const char* where) {
 }
 
 bool pageShowFor(std::string_view name) {
-    if (name == "extiDialog") {
-        pageShowExitDialog();
-    } else if (name == "callRewardedVideo") {
-        pagePlayRewardedVideo();
-    } else if (name == "displayVideoAds") {
-        pageShowFilm();
-    } else if (name == "showFullAd") {
-        pageShowInterstitial();
-    } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
-        pageLeaveGame(std::string(name).c_str());
-    } else {
-        return false;
+    const sdl_shared::HostMethod* method = sdl_shared::findHostMethod(name);
+    switch (method ? method->shows : sdl_shared::HostShows::Nothing) {
+        case sdl_shared::HostShows::ExitDialog:
+            pageShowExitDialog();
+            return true;
+        case sdl_shared::HostShows::RewardedVideo:
+            pagePlayRewardedVideo();
+            return true;
+        case sdl_shared::HostShows::FullScreenAd:
+            pageShowInterstitial();
+            return true;
+        case sdl_shared::HostShows::VideoAd:
+            pageShowFilm();
+            return true;
+        case sdl_shared::HostShows::LeavesTheGame:
+            pageLeaveGame(std::string(name).c_str());
+            return true;
+        case sdl_shared::HostShows::Nothing:
+            break;
     }
-    return true;
+    return false;
 }
 
 }  // namespace web

@@ -57,7 +57,11 @@ void WebGame::frame() {
     director->mainLoop(float(dt));
     const double work = emscripten_get_now() - start;
     // The page keeps the figures for whoever measures it.
-    EM_ASM({ Module.page&& Module.page.frameDone($0); }, work);
+    EM_ASM(
+        {
+            if (Module.page) Module.page.frameDone($0);
+        },
+        work);
     if (firstFrame_) {
         firstFrame_ = false;
         eng::logTagged(eng::LogLevel::Info, kTag, "First frame drawn");
@@ -68,7 +72,9 @@ void WebGame::frame() {
     if (director->isEndRequested()) {
         eng::logTagged(eng::LogLevel::Info, kTag, "The game has ended");
         emscripten_cancel_main_loop();
-        EM_ASM({ Module.page&& Module.page.gameEnded(); });
+        EM_ASM({
+            if (Module.page) Module.page.gameEnded();
+        });
     }
 }
 

@@ -1,4 +1,4 @@
-// The shipped plan of which images each screen reads must fit the game as it
+// The shipped plan of which images each screen uses must fit the game as it
 // is: its screens by the names the engine sees, its images among the
 // generated assets, and the loading screen's read-ahead room enough for the
 // menu and the level screen.
