@@ -137,12 +137,15 @@ for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" |
   place "$from" "$stem" "$ext" "$(hashed "$from")"
   sed -i "s|\"$f\"|\"$placed\"|" "$out/index.html.part"
 done
-# What the first frame waits for is asked for while the page is still read.
+# What the first frame waits for is asked for while the page is still read,
+# unless the worker serves the page: then it comes from the worker's cache,
+# and a preload would only be fetched to be thrown away.
 preloads=""
 for f in "$wasm_plain.gz" "$code.gz" "$packs_list.gz" "$first"; do
-  preloads+="<link rel=\"preload\" href=\"$f\" as=\"fetch\" crossorigin>"
+  preloads+="${preloads:+,}\"$f\""
 done
-sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"
+preloads="<script>navigator.serviceWorker && navigator.serviceWorker.controller || [$preloads].forEach(function (f) { var l = document.createElement(\"link\"); l.rel = \"preload\"; l.as = \"fetch\"; l.crossOrigin = \"anonymous\"; l.href = f; document.head.appendChild(l); });</script>"
+PRELOADS=$preloads python3 -c 'import os, sys; p = sys.argv[1]; s = open(p).read(); open(p, "w").write(s.replace("</head>", os.environ["PRELOADS"] + "\n</head>", 1))' "$out/index.html.part"
 # A still of the loading screen's first frame, in the page itself: painted
 # with the page, in the canvas's own box, until the game's first frame
 # covers it with the same picture.
@@ -157,9 +160,9 @@ open(page, "w").write(text.replace("</head>", rule + "\n</head>", 1))
 STILL
 mv "$out/index.html.part" "$out/index.html"
 cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
-[ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
-  python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
-keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png)
+[ -f "$out/icon-maskable-512.png" ] && [ "$out/icon-maskable-512.png" -nt platform/web/make_icons.py ] ||
+  python3 platform/web/make_icons.py "$staged/spa_character.png" "$out"
+keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)
 # What an earlier build left goes: the folder is exactly this version.
 (cd "$out" && find . -type f | sed 's|^\./||' | sort) >"$web_build/out-files.txt"
 printf '%s\n' "${keep[@]}" | sort -u >"$web_build/keep-files.txt"

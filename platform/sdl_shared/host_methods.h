@@ -9,8 +9,8 @@
 namespace sdl_shared {
 
 // What the player sees when the method is called; the float method only
-// answers.
-enum class HostShows { Nothing, ExitDialog, RewardedVideo, FullScreenAd, LeavesTheGame };
+// answers. A video ad is a film that earns nothing.
+enum class HostShows { Nothing, ExitDialog, RewardedVideo, FullScreenAd, VideoAd, LeavesTheGame };
 
 struct HostMethod {
     std::string_view name;
@@ -21,7 +21,7 @@ struct HostMethod {
 inline constexpr std::array<HostMethod, 8> kHostMethods{{
     {"getScaleLevel", "()F", HostShows::Nothing},
     {"extiDialog", "()V", HostShows::ExitDialog},
-    {"displayVideoAds", "()V", HostShows::FullScreenAd},
+    {"displayVideoAds", "()V", HostShows::VideoAd},
     {"callRewardedVideo", "()V", HostShows::RewardedVideo},
     {"showFullAd", "()V", HostShows::FullScreenAd},
     {"rateUs", "()V", HostShows::LeavesTheGame},

@@ -63,6 +63,14 @@ void pageShowInterstitial() {
     web_page_call("showInterstitial", nullptr);
 }
 
+void pageShowFilm() {
+    web_page_call("showFilm", nullptr);
+}
+
+void pageShowBackdrop(const std::string& image) {
+    web_page_call("showBackdrop", image.c_str());
+}
+
 void pageLeaveGame(const char* where) {
     web_page_call("leaveGame", where);
 }
@@ -78,6 +86,9 @@ bool pageShowFor(std::string_view name) {
             return true;
         case sdl_shared::HostShows::FullScreenAd:
             pageShowInterstitial();
+            return true;
+        case sdl_shared::HostShows::VideoAd:
+            pageShowFilm();
             return true;
         case sdl_shared::HostShows::LeavesTheGame:
             pageLeaveGame(std::string(name).c_str());

@@ -16,6 +16,11 @@ void pageShowExitDialog();
 // The simulated video; a watched one ends in web_reward_earned().
 void pagePlayRewardedVideo();
 void pageShowInterstitial();
+// The video button's film: the rewarded video's card, ending in no reward.
+void pageShowFilm();
+// The running screen's backdrop image (a file under the game's assets), which
+// the page spreads behind the canvas; "" for none.
+void pageShowBackdrop(const std::string& image);
 // "rateUs", "shareApp" or "moreGames": the parental gate first.
 void pageLeaveGame(const char* where);
 // The page's overlay for a void host method by its name; false for a name the

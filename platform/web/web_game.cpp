@@ -10,7 +10,11 @@
 #include "engine/director/scene_key.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/app/design_space.h"
+#include "platform/sdl_shared/scene_backdrop.h"
 #include "platform/sdl_shared/scene_names.h"
+#include "platform/web/page_audio.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_availability.h"
 
@@ -48,7 +52,7 @@ void WebGame::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
-    if (hidden_) return;
+    if (resting_) return;
 
     const double start = emscripten_get_now();
     const double dt = std::min((start - last_) / 1000.0, kLongestFrame);
@@ -93,13 +97,38 @@ void WebGame::handle(const SDL_Event& event) {
 void WebGame::setHidden(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
-    if (hidden) {
-        eng::logTagged(eng::LogLevel::Info, kTag, "The tab is hidden: pausing");
+    eng::logTagged(eng::LogLevel::Info, kTag,
+                   hidden ? "The tab is hidden: pausing"
+                          : (sideways_ ? "The tab is back, the phone still sideways"
+                                       : "The tab is back: resuming"));
+    rest(hidden_ || sideways_);
+}
+
+void WebGame::setSideways(bool sideways) {
+    if (sideways == sideways_) return;
+    sideways_ = sideways;
+    eng::logTagged(eng::LogLevel::Info, kTag,
+                   sideways ? "The phone is held sideways: pausing"
+                            : (hidden_ ? "The phone is upright, the tab still hidden"
+                                       : "The phone is upright: resuming"));
+    rest(hidden_ || sideways_);
+}
+
+void WebGame::rest(bool resting) {
+    if (resting == resting_) return;
+    resting_ = resting;
+    if (resting) {
         app_->applicationDidEnterBackground();
+        pageAudioResting(true);
+        // No repaint callbacks at all while unseen, not even empty ones.
+        emscripten_pause_main_loop();
     } else {
-        eng::logTagged(eng::LogLevel::Info, kTag, "The tab is back: resuming");
+        // The time spent unseen is not the game's: its timers go on from
+        // where they stood.
         last_ = emscripten_get_now();
         app_->applicationWillEnterForeground();
+        pageAudioResting(false);
+        emscripten_resume_main_loop();
     }
 }
 
@@ -109,6 +138,8 @@ void WebGame::reportScene() {
     if (name == scene_) return;
     scene_ = name;
     pageSceneStarted(eng::sceneKey(running));
+    pageShowBackdrop(
+        sdl_shared::sceneBackdrop(running, eng::Rect(0, 0, kDesignWidth, kDesignHeight)));
     eng::logTagged(eng::LogLevel::Info, kTag, "Scene: %s", name.c_str());
 }
 

@@ -25,12 +25,16 @@ public:
     ~WebGame();
 
     void frame();
-    // The tab hidden or shown again.
+    // The tab hidden or shown again; the phone turned sideways (the page
+    // asks to turn it upright) or back. Either one rests the game: no
+    // frames, no sound, and its clock stands still.
     void setHidden(bool hidden);
+    void setSideways(bool sideways);
 
 private:
     void handle(const SDL_Event& event);
     void reportScene();
+    void rest(bool resting);
 
     SDL_Window* window_;
     std::unique_ptr<eng::SdlRenderer> renderer_;
@@ -41,6 +45,8 @@ private:
     PageLanguage language_;
     double last_ = 0;
     bool hidden_ = false;
+    bool sideways_ = false;
+    bool resting_ = false;
     bool firstFrame_ = true;
     std::string scene_;
 };

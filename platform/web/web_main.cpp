@@ -97,7 +97,15 @@ void frame(void* game) {
     static_cast<web::WebGame*>(game)->frame();
 }
 
+web::WebGame* theGame = nullptr;
+
 }  // namespace
+
+// The page calls this when it asks for a sideways phone to be turned upright
+// (and when it is upright again).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_page_turned(int sideways) {
+    if (theGame) theGame->setSideways(sideways != 0);
+}
 
 int main() {
     web::installConsoleLog();
@@ -134,6 +142,7 @@ int main() {
         return 1;
     }
     if (started == eng::ApplicationStart::NoSurface) return 1;
+    theGame = game;
     web::savesGameStarted();
 
     emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);

@@ -498,6 +498,7 @@ async function main() {
       });
     }
     await require("./checks/saves")({ check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url, puppeteer, browser, args, chromium: findChromium() });
+    await require("./checks/phone")({ check, assert, sleep, waitForLine, report, reportDir, url, puppeteer, args, chromium: findChromium() });
     await require("./checks/frames")({ browser, url, check, report, assert, sleep, waitForLine });
     await require("./checks/packs")({ browser, webOut, reportDir, check, assert, report, openGame, waitForLine, tap, sleep });
   } finally {

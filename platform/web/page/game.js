@@ -2,7 +2,11 @@
 // overlays the game's host asks for (page_bridge.cpp calls Module.page).
 // index.html made Module with the build's file names; the game's code
 // (quorimbel.js) takes it over.
+import { wakeAudioOnGestures } from "./lib/audio_wake.js";
+import { makeBackdrop } from "./lib/backdrop.js";
+import { canvasBox, pageSize } from "./lib/canvas_box.js";
 import { makeLog, everyLogLine } from "./lib/log.js";
+import { watchTurn } from "./lib/turn_watch.js";
 import { params } from "./lib/url_params.js";
 import { createPacks } from "./packs.js";
 
@@ -10,21 +14,27 @@ import { createPacks } from "./packs.js";
   var canvas = document.getElementById("canvas");
   var monkey = params.has("monkey");
   var $ = function (id) { return document.getElementById(id); };
-  var DESIGN_ASPECT = 768 / 1024;
 
-  // The game's portrait shape, as large as the window allows, centred.
+  // The game's portrait shape, as large as the page allows, centred.
   function fitCanvas() {
-    var w = window.innerWidth, h = window.innerHeight;
-    var cw = Math.min(w, h * DESIGN_ASPECT), ch = cw / DESIGN_ASPECT;
-    canvas.style.width = Math.floor(cw) + "px";
-    canvas.style.height = Math.floor(ch) + "px";
-    canvas.style.left = Math.floor((w - cw) / 2) + "px";
-    canvas.style.top = Math.floor((h - ch) / 2) + "px";
+    var size = pageSize(document), box = canvasBox(size.width, size.height);
+    canvas.style.width = box.width + "px";
+    canvas.style.height = box.height + "px";
+    canvas.style.left = box.left + "px";
+    canvas.style.top = box.top + "px";
     // The page's cards and buttons grow with the canvas (page.css).
-    document.documentElement.style.setProperty("--u", (cw / 100).toFixed(2) + "px");
+    document.documentElement.style.setProperty("--u", box.unit.toFixed(2) + "px");
   }
   fitCanvas();
   window.addEventListener("resize", fitCanvas);
+
+  // Sideways, the picture asking to turn the phone covers the game: it
+  // rests then, as in a hidden tab (web_game.cpp), and no tap wakes its sound.
+  var turn = $("turn");
+  function sideways() { return getComputedStyle(turn).display !== "none"; }
+  var startTurnWatch = watchTurn(window, sideways, function (s) { Module._web_page_turned(s ? 1 : 0); });
+  wakeAudioOnGestures(document, function () { return Module.SDL2 && Module.SDL2.audioContext; },
+    function () { return document.hidden || sideways(); });
 
   // No scrolling, pinch-zoom, selection or long-press menu anywhere.
   ["contextmenu", "selectstart", "gesturestart", "gesturechange", "dragstart"].forEach(function (type) {
@@ -68,6 +78,7 @@ import { createPacks } from "./packs.js";
         hide("loading");
         afterFirstFrame();
         packs.startBackground();
+        startTurnWatch();
       }
       if (frames.length < 20000) frames.push(ms);
     },
@@ -102,8 +113,12 @@ import { createPacks } from "./packs.js";
       say("The monkey has finished (" + code + ")");
     },
     showExitDialog: function () { show("exit-dialog"); },
-    playRewardedVideo: playVideo,
+    playRewardedVideo: function () { playVideo(true); },
     showInterstitial: function () { say("An advertisement would show here"); },
+    // The video button: the same film, which earns nothing.
+    showFilm: function () { playVideo(false); },
+    showBackdrop: makeBackdrop($("backdrop").firstElementChild,
+      function (file) { return Module.FS.readFile("/assets/" + file); }),
     leaveGame: function (where) { gate(function () { outside(where); }); }
   };
 
@@ -132,7 +147,7 @@ import { createPacks } from "./packs.js";
   // reported by a timer when it has run to its end.
   var VIDEO_SECONDS = Math.max(1, parseInt(params.get("video"), 10) || 5);
   var videoTimer = 0, rewarding = false;
-  function playVideo() {
+  function playVideo(rewarded) {
     if (rewarding) return;
     var left = VIDEO_SECONDS;
     $("video-count").textContent = page.word("seconds", left);
@@ -145,8 +160,9 @@ import { createPacks } from "./packs.js";
       if (left > 0) return;
       clearInterval(videoTimer);
       say("The video has ended");
-      // The monkey's rewards come on its own clock, as natively.
-      if (monkey) { hide("video"); return; }
+      // The video button's film earns nothing; the monkey's rewards come on
+      // its own clock, as natively.
+      if (monkey || !rewarded) { hide("video"); return; }
       // Kept by the browser before the game shows it (page/saves.js); the
       // video covers the game meanwhile, so the reward's item cannot change.
       rewarding = true;
