@@ -54,10 +54,7 @@ module.exports = async function packChecks(t) {
       await page.keyboard.press("Escape");
       await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
     }
-    const rated = await page.evaluate(() => {
-      try { return /chack_lock_level 2/.test(Module.FS.readFile("/save/store.kv", { encoding: "utf8" })); } catch (e) { return false; }
-    });
-    if (!rated) await unlockWardrobe(page);
+    if (!(await journeys.rated(page))) await unlockWardrobe(page);
     await sleep(1000);
     await openWardrobe(page);
   };
