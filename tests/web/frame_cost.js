@@ -8,7 +8,7 @@ const { spawn, execFileSync } = require("child_process");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-const W = 768, H = 1024;
+const { W, H, points } = require("./checks/design_points");
 const rounds = +process.env.ROUNDS || 3;
 const cpu = +process.env.CPU || 1;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -33,7 +33,8 @@ async function waitFor(page, pattern, ms) {
   }
 }
 
-async function tap(page, x, y) {
+// The page is the design space's size.
+async function tap(page, [x, y]) {
   await page.mouse.move(x, H - y);
   await page.mouse.down();
   await sleep(40);
@@ -63,13 +64,13 @@ async function measure(browser, url) {
     return page.evaluate((k) => Module.page.frameWork.slice(k), from);
   };
   const menu = await span(4000);
-  await tap(page, 384, 200);
+  await tap(page, points.menu.play);
   await waitFor(page, /Scene: level_screen/, 10000);
   await sleep(1500);
-  await tap(page, 586, 770);
+  await tap(page, points.levelScreen.makeup);
   await waitFor(page, /Scene: Makeup_screen_playarea/, 10000);
   await sleep(2000);
-  await tap(page, 150, 102);
+  await tap(page, points.makeup.firstItem);
   await sleep(1500);
   const makeup = await span(5000);
   await context.close();

@@ -9,7 +9,8 @@
 "use strict";
 const { exactPixels, EXACT_FILES, assertExact } = require("./exact_pixels");
 
-const W = 768, H = 1024;
+const { W, H, points } = require("./design_points");
+const { touch } = require("./kit");
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const BEFORE = "decode=frame&density=full";
 
@@ -58,27 +59,22 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     page.close = ((close) => async () => { await close.call(page); await context.close(); })(page.close);
     return page;
   };
-  // A touch at design coordinates (origin bottom left).
-  const touch = async (page, x, y) => {
-    const box = await (await page.$("#canvas")).boundingBox();
-    await page.touchscreen.tap(box.x + x * box.width / W, box.y + (H - y) * box.height / H);
-  };
   // Does `act` and waits for `scene` to start.
   const go = async (page, act, scene) => {
     const from = page.lines.length;
     await act();
     await waitForLine(page, new RegExp(`\\[web\\] Scene: ${scene}\\b`), 30000, from);
   };
-  const tapTo = (page, x, y, scene) => go(page, () => touch(page, x, y), scene);
+  const tapTo = (page, point, scene) => go(page, () => touch(page, point), scene);
   const back = (page, scene = "level_screen") => go(page, () => page.keyboard.press("Escape"), scene);
   // From the level screen through the three play areas and back; the
   // wardrobe is opened by rating the game the first time.
   const playAreas = async (page, { settle = 1500, makeupStay = 0, first = false } = {}) => {
-    await tapTo(page, 186, 770, "spa_screen_playarea");
+    await tapTo(page, points.levelScreen.spa, "spa_screen_playarea");
     await sleep(settle);
     await back(page);
     await sleep(settle);
-    await tapTo(page, 586, 770, "Makeup_screen_playarea");
+    await tapTo(page, points.levelScreen.makeup, "Makeup_screen_playarea");
     await sleep(settle);
     let makeup = null;
     if (makeupStay) {
@@ -94,14 +90,14 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await back(page);
     await sleep(settle);
     if (first) {
-      await touch(page, 374, 348);  // the rate-us popup; rating opens the wardrobe
+      await touch(page, points.levelScreen.wardrobe);  // the rate-us popup; rating opens the wardrobe
       await sleep(800);
-      await touch(page, 293, 391);
+      await touch(page, points.rateUs.rate);
       await page.waitForSelector("#gate:not([hidden])", { timeout: 5000 });
       await page.click("#gate-cancel");
       await sleep(800);
     }
-    await tapTo(page, 374, 348, "Dressup_playarea");
+    await tapTo(page, points.levelScreen.wardrobe, "Dressup_playarea");
     await sleep(settle);
     await back(page);
     await sleep(settle);
@@ -125,7 +121,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     const page = await phone(query, { throttle: 4 });
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 60000);
     await sleep(1500);
-    await tapTo(page, 384, 200, "level_screen");
+    await tapTo(page, points.menu.play, "level_screen");
     await sleep(1500);
     const makeup = await playAreas(page, { makeupStay: 5000, first: true });
     // And home again: the main menu, seen before, is built anew.
@@ -188,8 +184,8 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
     await page.waitForFunction(() => Module.images.stats.failed > 0, { timeout: 30000 });
     await sleep(1000);
-    await tapTo(page, 384, 200, "level_screen");
-    await tapTo(page, 586, 770, "Makeup_screen_playarea");
+    await tapTo(page, points.menu.play, "level_screen");
+    await tapTo(page, points.levelScreen.makeup, "Makeup_screen_playarea");
     await sleep(1500);
     const line = new RegExp(`${broken.replace(".", "\\.")}" could not be read`);
     const lines = page.lines.filter((l) => line.test(l));
@@ -228,7 +224,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     const seen = {};
     for (let k = 1; k <= tours; k++) {
       await sleep(1000);
-      await tapTo(page, 384, 200, "level_screen");
+      await tapTo(page, points.menu.play, "level_screen");
       await sleep(1000);
       await playAreas(page, { settle: 700, first: k === 1 });
       await back(page, "HelloWorld");

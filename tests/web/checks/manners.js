@@ -4,8 +4,8 @@
 // and no zooming without forbidding it in the viewport.
 "use strict";
 
-const W = 768, H = 1024;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { points } = require("./design_points");
+const { sleep, tap } = require("./kit");
 
 module.exports = async function manners({ browser, url, check, assert, openGame, waitForLine, report }) {
   const fresh = async (query, options = {}) => {
@@ -13,11 +13,6 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     const page = await openGame(context, url + "index.html?sw=off" + query, options);
     page.context_ = context;
     return page;
-  };
-  // A tap at design coordinates on a page of any size.
-  const tap = async (page, x, y) => {
-    const box = await (await page.$("#canvas")).boundingBox();
-    await page.mouse.click(box.x + x * box.width / W, box.y + (H - y) * box.height / H, { delay: 40 });
   };
   const text = (page, selector) => page.$eval(selector, (e) => e.textContent.trim());
 
@@ -49,10 +44,10 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(gaps.languages === "ar de en es fr hi it ja ko ru zh", `not the game's eleven languages: ${gaps.languages}`);
     assert(!gaps.missing.length, `words left untranslated: ${gaps.missing.join("; ")}`);
     // French chosen in the game's own overlay.
-    await tap(page, 100, 310);
+    await tap(page, points.menu.language);
     await sleep(2500);
     const from = page.lines.length;
-    await tap(page, 180, 570);
+    await tap(page, points.languages.french);
     await waitForLine(page, /lang_id3/, 5000, from);
     await sleep(500);
     assert(await page.evaluate(() => document.documentElement.lang) === "fr", "the page did not follow the game to French");
@@ -92,7 +87,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     const page = await fresh("&log=1");
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
     await sleep(1500);
-    await tap(page, 30, 1000);  // a tap on the sea: the page may now keep a history entry
+    await tap(page, points.menu.sea);  // the page may now keep a history entry
     const start = await page.evaluate(() => history.length);
     const back = async () => { await page.evaluate(() => history.back()); await sleep(400); };
     let from = page.lines.length;
@@ -108,7 +103,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(page.url().startsWith(url), `the page left: ${page.url()}`);
     assert(await page.evaluate(() => history.length) === start, "each back piles up history entries");
     // Beyond the front screens too: the level screen's back leads home.
-    await tap(page, 384, 200);
+    await tap(page, points.menu.play);
     await waitForLine(page, /\[web\] Scene: level_screen/, 5000);
     await sleep(1000);
     from = page.lines.length;

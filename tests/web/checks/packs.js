@@ -7,6 +7,8 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { start } = require("./pack_server");
+const { points } = require("./design_points");
+const journeys = require("./journeys");
 
 // A mid-range phone on slow 4G: 4 x slower CPU, 150 ms, 1.6 Mbit/s down, 750 kbit/s up.
 const PHONE = { download: 204800, upload: 96000, latency: 150 };
@@ -33,7 +35,7 @@ module.exports = async function packChecks(t) {
       server.state.log.filter((l) => twice.some(([n]) => l.startsWith(`200 ${n} `))).join("; "));
   };
   const toLevel = async (page, from) => {
-    await tap(page, 384, 200);
+    await tap(page, points.menu.play);
     await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
   };
   // The screen changes a child makes, each confirmed by its line.
@@ -42,40 +44,27 @@ module.exports = async function packChecks(t) {
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000, page.mark);
     await sleep(1500);
     await toLevel(page, from);
-    for (const [x, y, scene, wait] of [[187, 770, "spa_screen_playarea", 1500], [587, 770, "Makeup_screen_playarea", 1500]]) {
+    for (const [point, scene, wait] of [[points.levelScreen.spa, "spa_screen_playarea", 1500], [points.levelScreen.makeup, "Makeup_screen_playarea", 1500]]) {
       await sleep(1200);
       from = page.lines.length;
-      await tap(page, x, y);
+      await tap(page, point);
       await waitForLine(page, new RegExp(`\\[web\\] Scene: ${scene}`), 15000, from);
       await sleep(wait);
       from = page.lines.length;
       await page.keyboard.press("Escape");
       await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
     }
-    // Rated in this run (its store file), or before it (the records the
-    // game took from the browser's storage at start).
-    const rated = await page.evaluate(() => {
-      const read = (f) => { try { return f(); } catch (e) { return ""; } };
-      return /chack_lock_level 2/.test(read(() => Module.FS.readFile("/save/store.kv", { encoding: "utf8" })) + "\n" +
-        read(() => UTF8ToString(Module._web_store_lines())));
-    });
-    if (!rated) await unlockWardrobe(page);
+    if (!(await journeys.rated(page))) await unlockWardrobe(page);
     await sleep(1000);
     await openWardrobe(page);
   };
   const unlockWardrobe = async (page) => {
-    const from = page.lines.length;
     await sleep(1000);
-    await tap(page, 374, 348);
-    await sleep(600);
-    await tap(page, 293, 391);
-    await waitForLine(page, /host: rateUs/, 5000, from);
-    await page.click("#gate-cancel");
-    await sleep(600);
+    await journeys.rate(page);
   };
   const openWardrobe = async (page) => {
     const from = page.lines.length;
-    await tap(page, 374, 348);
+    await tap(page, points.levelScreen.wardrobe);
     await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 15000, from);
   };
   const version = (page) => page.evaluate(() => Module.build.code);
@@ -182,7 +171,7 @@ module.exports = async function packChecks(t) {
       await toLevel(page, 0);
       await unlockWardrobe(page);
       let from = page.lines.length;
-      await tap(page, 374, 348);
+      await tap(page, points.levelScreen.wardrobe);
       await waitForLine(page, /Waiting for the data of Dressup_playarea/, 8000, from);
       await sleep(1200);
       const box = await (await page.$("#canvas")).boundingBox();
@@ -207,7 +196,7 @@ module.exports = async function packChecks(t) {
       await toLevel(page, from);
       await sleep(1000);
       from = page.lines.length;
-      await tap(page, 374, 348);
+      await tap(page, points.levelScreen.wardrobe);
       await waitForLine(page, /Waiting for the data of Dressup_playarea/, 8000, from);
       server.release(held);
       await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 10000, from);

@@ -7,6 +7,8 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const { points } = require("./design_points");
+const journeys = require("./journeys");
 
 module.exports = async function savesChecks(t) {
   const { check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url } = t;
@@ -23,27 +25,8 @@ module.exports = async function savesChecks(t) {
   // From the main menu to the wardrobe's hair, rating first where the
   // wardrobe is still locked.
   const toHair = async (page) => {
-    await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
-    await sleep(1500);
-    await tap(page, 384, 200);
-    await waitForLine(page, /\[web\] Scene: level_screen/, 5000);
-    await sleep(1000);
-    const from = page.lines.length;
-    await tap(page, 374, 348);
-    await sleep(600);
-    if (!/i chack_lock_level 2/.test(await page.evaluate(() => UTF8ToString(Module._web_store_lines())))) {
-      await tap(page, 293, 391);
-      await waitForLine(page, /host: rateUs/, 5000, from);
-      await page.click("#gate-cancel");
-      await sleep(600);
-      await tap(page, 374, 348);
-    }
-    await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 6000, from);
-    await sleep(1000);
-    await tap(page, 70, 820);
-    await sleep(1500);
-    await tap(page, 70, 607);
-    await sleep(1500);
+    await journeys.toLevelScreen(page);
+    await journeys.toHair(page);
   };
   // A tap on a locked item, the video to its end: the record line the reward
   // writes ("b hair[2] 1"). `onReward` runs the moment its line is logged.
@@ -54,7 +37,7 @@ module.exports = async function savesChecks(t) {
       if (!fired && /get_free_item_video callRewardedVideo/.test(m.text())) { fired = true; onReward && onReward(); }
     };
     page.on("console", listener);
-    await tap(page, 722, item === 2 ? 660 : 410);
+    await tap(page, item === 2 ? points.wardrobe.item2 : points.wardrobe.item4);
     await waitForLine(page, /host: callRewardedVideo/, 5000, from);
     const line = (await page.evaluate(() => UTF8ToString(Module._web_reward_keys()))).trim();
     assert(/^b \S+ 1$/.test(line), `no single reward key: ${JSON.stringify(line)}`);
