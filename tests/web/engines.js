@@ -13,6 +13,7 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { recorder, walk } = require("./checks/engine_walk");
 const { exactPixels, EXACT_FILES, assertExact } = require("./checks/exact_pixels");
+const { points } = require("./checks/design_points");
 
 const root = path.resolve(__dirname, "../..");
 const webOut = path.resolve(root, process.env.WEB_OUT || "out/web");
@@ -24,7 +25,7 @@ const QUERY = "index.html?log=1&sw=off";
 
 // Run in the page: the walk, then the exactness check; JSON text, which
 // both drivers carry back alike.
-const TOUR = `return JSON.stringify({ walk: await (${walk})(),
+const TOUR = `return JSON.stringify({ walk: await (${walk})(${JSON.stringify(points)}),
   exact: await (${exactPixels})(${JSON.stringify(EXACT_FILES)}) });`;
 
 function assert(cond, what) { if (!cond) throw new Error(what); }

@@ -26,7 +26,7 @@ function recorder() {
 
 // Taps are mouse presses at design points (origin bottom left) through the
 // canvas's box, as SDL takes them; back is the game's own back key.
-async function walk() {
+async function walk(P) {  // P: design_points.js's points
   const W = 768, H = 1024;
   const seen = window.quorimbelWalk;
   const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -64,20 +64,20 @@ async function walk() {
   await scene("HelloWorld", 0);
   const from = performance.now(), workFrom = Module.page.frameWork.length;
   await sleep(1500);
-  await tapTo("level_screen", 384, 200);
-  await tapTo("spa_screen_playarea", 186, 770);
+  await tapTo("level_screen", ...P.menu.play);
+  await tapTo("spa_screen_playarea", ...P.levelScreen.spa);
   await back();
-  await tapTo("Makeup_screen_playarea", 586, 770);
+  await tapTo("Makeup_screen_playarea", ...P.levelScreen.makeup);
   await back();
   // The wardrobe opens once the game has been rated: the rate-us popup's
   // "rate" asks for a grown-up, whose card is turned down.
-  await press(374, 348);
+  await press(...P.levelScreen.wardrobe);
   await sleep(800);
-  await press(293, 391);
+  await press(...P.rateUs.rate);
   await waitFor("the grown-ups' card", () => !document.getElementById("gate").hidden, 5000);
   document.getElementById("gate-cancel").click();
   await sleep(800);
-  await tapTo("Dressup_playarea", 374, 348);
+  await tapTo("Dressup_playarea", ...P.levelScreen.wardrobe);
   await back();
 
   const starts = seen.starts.filter((t) => t >= from);

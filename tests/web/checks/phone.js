@@ -6,6 +6,7 @@
 // an answer to the video button; no warnings on a visit the worker serves.
 "use strict";
 const path = require("path");
+const { points } = require("./design_points");
 
 const W = 768, H = 1024;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -187,10 +188,10 @@ module.exports = async function phoneChecks(t) {
     };
     const menu = await bands("menu");
     await page.screenshot({ path: path.join(t.reportDir, "phone_menu.png") });
-    await fingerTap(page, 384, 200);
+    await fingerTap(page, ...points.menu.play);
     await waitForLine(page, /\[web\] Scene: level_screen/, 5000);
     await sleep(1500);
-    await fingerTap(page, 186, 770);
+    await fingerTap(page, ...points.levelScreen.spa);
     await waitForLine(page, /\[web\] Scene: spa_screen_playarea/, 8000);
     await sleep(1500);
     const spa = await bands("spa");
