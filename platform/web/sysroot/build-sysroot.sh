@@ -62,9 +62,13 @@ zlib() {
 # opening to ask for, and no use for the stand-in drivers. SDL's own text
 # conversion does for UTF-8; the C library's drags in the tables of every
 # East Asian character set. The game shows no video frames and asks for no
-# run-length encoded surfaces, so their converters stay out.
+# run-length encoded surfaces, so their converters stay out. Surfaces are
+# converted only while images load, and the drawing is WebGL's: the
+# specialised pixel converters give way to the generated ones and the
+# general one, but for palette images (most of the art), which stay fast.
 sdl2() {
-  flags="$speed -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" cm sdl2 "$(tree libsdl2)" \
+  flags="$speed -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0" \
+    cm sdl2 "$(tree libsdl2)" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
@@ -72,11 +76,21 @@ sdl2() {
 }
 
 # Only the modules listed in freetype_modules.in are registered, so only
-# they are linked.
+# they are linked. The font is one plain TrueType file: no glyph names,
+# variations, colour layers, SVG glyphs, Mac resource forks or compressed
+# fonts to read.
 freetype() {
   local dir="$work/freetype-src"
   rm -rf "$dir" && cp -a "$(tree freetype)" "$dir"
   cp "$here/freetype_modules.in" "$dir/include/freetype/config/ftmodule.h"
+  local option
+  for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS \
+    FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT \
+    TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $option\\b|/* #undef $option */|" "$dir/include/freetype/config/ftoption.h"
+  done
   cm freetype "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 }
