@@ -7,7 +7,7 @@ packages=(
   libpugixml-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 librsvg2-bin pngquant sox libsox-fmt-base libsox-fmt-mp3 espeak-ng fluidsynth fluid-soundfont-gm
   fonts-comfortaa fonts-comic-neue fonts-sil-andika fonts-noto-core fonts-wqy-microhei
-  default-jdk-headless xvfb xauth
+  default-jdk-headless xvfb xauth nodejs esbuild
 )
 missing=()
 for p in "${packages[@]}"; do

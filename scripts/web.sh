@@ -14,7 +14,7 @@ sudo=""
 
 # --- Debian packages: the native build's, emscripten and the source tools.
 scripts/install-deps.sh
-web_packages=(emscripten dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
+web_packages=(emscripten esbuild dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -85,7 +85,7 @@ if [ ! -f "$web_build/CMakeCache.txt" ] ||
     -DQUORIMBEL_WEB_SYSROOT="$sysroot" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 fi
-cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_software quorimbel_monkey
+cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_software quorimbel_monkey web_page
 
 # --- The page. Every file but the page itself, its worker, its manifest
 # and icons is named by its content, so that a host and the browser may keep
@@ -139,11 +139,13 @@ while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p
 build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", softwareCode: \"${software_code%.js}\", softwareWasm: \"${software_wasm%.wasm}\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
-# The page's own scripts and styles, by the names index.html gives them.
+# The page's own scripts (bundled) and styles, by the names index.html gives them.
 for f in $(grep -oE '(src|href)="[A-Za-z0-9_-]+\.(js|css)"' "$page/index.html" | sed -E 's/.*="(.*)"/\1/'); do
   stem=${f%.*}
   ext=${f##*.}
-  place "$page/$f" "$stem" "$ext" "$(hashed "$page/$f")"
+  from=$page/$f
+  [ "$ext" = js ] && from=$web_build/platform/web/page/$f
+  place "$from" "$stem" "$ext" "$(hashed "$from")"
   sed -i "s|\"$f\"|\"$placed\"|" "$out/index.html.part"
 done
 # What the first frame waits for is asked for while the page is still read.

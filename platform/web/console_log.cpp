@@ -14,7 +14,7 @@ EM_JS(void, web_console_line, (int severity, const char* line), {
     else console.log(text);
 });
 EM_JS(int, web_page_wants_every_line, (), {
-    return !!(window.quorimbelPage && window.quorimbelPage.everyLogLine);
+    return !!(Module.page && Module.page.everyLogLine);
 });
 // clang-format on
 

@@ -8,7 +8,7 @@
 // overlay it cannot show) logs one line and the game goes on.
 // clang-format off
 EM_JS(double, web_banner_scale, (), {
-    return (window.quorimbelPage && window.quorimbelPage.bannerScale()) || 1.0;
+    return (Module.page && Module.page.bannerScale()) || 1.0;
 });
 EM_JS(char*, web_language, (), {
     var name = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
@@ -16,7 +16,7 @@ EM_JS(char*, web_language, (), {
 });
 EM_JS(void, web_page_call, (const char* method, const char* argument), {
     var name = UTF8ToString(method);
-    var page = window.quorimbelPage;
+    var page = Module.page;
     if (!page || !page[name]) {
         console.warn("[web] The page cannot show \"" + name + "\": ignored");
         return;
@@ -24,7 +24,7 @@ EM_JS(void, web_page_call, (const char* method, const char* argument), {
     page[name](argument ? UTF8ToString(argument) : "");
 });
 EM_JS(char*, web_monkey_words, (), {
-    var words = (window.quorimbelPage && window.quorimbelPage.monkeyWords()) || "";
+    var words = (Module.page && Module.page.monkeyWords()) || "";
     return stringToNewUTF8(words);
 });
 // clang-format on

@@ -9,7 +9,7 @@
 
 // clang-format off
 EM_JS(void, web_page_language, (const char* code), {
-    var page = window.quorimbelPage;
+    var page = Module.page;
     if (page && page.setLanguage) page.setLanguage(UTF8ToString(code));
 });
 // clang-format on

@@ -7,17 +7,17 @@ namespace web {
 namespace {
 
 EM_JS(int, web_file_ready, (const char* file), {
-    var packs = window.quorimbelPacks;
+    var packs = Module.packs;
     return !packs || packs.isReady(UTF8ToString(file)) ? 1 : 0;
 });
 
 EM_JS(double, web_scene_readiness, (const char* key), {
-    var packs = window.quorimbelPacks;
+    var packs = Module.packs;
     return packs ? packs.sceneReadiness(UTF8ToString(key)) : 1;
 });
 
 EM_JS(void, web_scene_started, (const char* key), {
-    var packs = window.quorimbelPacks;
+    var packs = Module.packs;
     if (packs) packs.sceneStarted(UTF8ToString(key));
 });
 

@@ -53,7 +53,7 @@ void WebGame::frame() {
     director->mainLoop(float(dt));
     const double work = emscripten_get_now() - start;
     // The page keeps the figures for whoever measures it.
-    EM_ASM({ window.quorimbelPage&& window.quorimbelPage.frameDone($0); }, work);
+    EM_ASM({ Module.page && Module.page.frameDone($0); }, work);
     if (firstFrame_) {
         firstFrame_ = false;
         eng::logTagged(eng::LogLevel::Info, kTag, "First frame drawn");
@@ -64,7 +64,7 @@ void WebGame::frame() {
     if (director->isEndRequested()) {
         eng::logTagged(eng::LogLevel::Info, kTag, "The game has ended");
         emscripten_cancel_main_loop();
-        EM_ASM({ window.quorimbelPage&& window.quorimbelPage.gameEnded(); });
+        EM_ASM({ Module.page && Module.page.gameEnded(); });
     }
 }
 

@@ -13,13 +13,13 @@
 
 // clang-format off
 EM_JS(int, web_images_available, (), {
-    return Module.quorimbelImages && Module.quorimbelImages.available() ? 1 : 0;
+    return Module.images && Module.images.available() ? 1 : 0;
 });
 EM_JS(void, web_images_start, (int id, const char* path), {
-    Module.quorimbelImages.start(id, UTF8ToString(path));
+    Module.images.start(id, UTF8ToString(path));
 });
 EM_JS(void, web_images_cancel, (int id), {
-    Module.quorimbelImages.cancel(id);
+    Module.images.cancel(id);
 });
 // clang-format on
 

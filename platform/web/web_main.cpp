@@ -54,6 +54,8 @@ void configureEngine() {
     eng::AssetPaths::setSearchPaths({kAssets});
     eng::KeyValueStore::setFolder(kSaveFolder);
     eng::setStoreAfterFlush(web::saveWrittenKeys);
+    // Before anything reads it: the store takes the saves the page read.
+    web::savesTakeStored();
     eng::Application::setLanguageOverride(eng::languageFromLocale(web::pageLanguage()));
 }
 

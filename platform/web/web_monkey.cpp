@@ -43,7 +43,7 @@ void drawOnCanvas() {
         scene->visit(*canvas, eng::AffineTransform::identity());
     }
     canvas->endFrame();
-    EM_ASM({ window.quorimbelPage&& window.quorimbelPage.frameDone(0); });
+    EM_ASM({ Module.page && Module.page.frameDone(0); });
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ int playMonkey(const std::string& words, SDL_Window* window) {
     automation::setHostStage(nullptr);
     automation::setPageTurnDrawing(nullptr);
     canvas = nullptr;
-    EM_ASM({ window.quorimbelPage&& window.quorimbelPage.monkeyEnded($0); }, code);
+    EM_ASM({ Module.page && Module.page.monkeyEnded($0); }, code);
     return code;
 }
 

@@ -12,15 +12,20 @@
 
 // clang-format off
 EM_JS(void, web_saves_written, (const char* lines), {
-    Module.quorimbelSaves && Module.quorimbelSaves.written(UTF8ToString(lines));
+    Module.saves && Module.saves.written(UTF8ToString(lines));
 });
 EM_JS(char*, web_saves_incoming, (), {
-    return stringToNewUTF8((Module.quorimbelSaves && Module.quorimbelSaves.incoming) || "");
+    return stringToNewUTF8((Module.saves && Module.saves.incoming) || "");
+});
+EM_JS(void, web_saves_take_starting, (), {
+    Module.saves && Module.saves.takeStarting();
 });
 EM_JS(void, web_saves_started, (), {
-    Module.quorimbelSaves && Module.quorimbelSaves.gameStarted();
+    Module.saves && Module.saves.gameStarted();
 });
 // clang-format on
+
+extern "C" void web_store_merge();
 
 namespace web {
 
@@ -33,6 +38,11 @@ void saveWrittenKeys(const std::vector<eng::StoreChange>& written) {
         lines += '\n';
     }
     web_saves_written(lines.c_str());
+}
+
+void savesTakeStored() {
+    web_saves_take_starting();
+    web_store_merge();
 }
 
 void savesGameStarted() {

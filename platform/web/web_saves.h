@@ -11,6 +11,8 @@ namespace web {
 
 // The store's after-flush hook: the keys just written go to the page.
 void saveWrittenKeys(const std::vector<eng::StoreChange>& written);
+// The store takes the saved games the page read before main().
+void savesTakeStored();
 // Tells the page that the game and its store are up.
 void savesGameStarted();
 

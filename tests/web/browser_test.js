@@ -183,11 +183,11 @@ async function main() {
       page = await openGame(context, game);
       await waitForLine(page, /\[web\] Scene: Loading_Screen/);
       await waitForLine(page, /\[web\] First frame drawn/);
-      report.firstFrameMs = await page.evaluate(() => window.quorimbelPage.firstFrameAt);
+      report.firstFrameMs = await page.evaluate(() => Module.page.firstFrameAt);
       // What the first visit fetched (the service worker's own copy comes later).
       report.firstVisitBytes = await page.evaluate(() => performance.getEntriesByType("navigation")
         .concat(performance.getEntriesByType("resource"))
-        .filter((e) => e.startTime < window.quorimbelPage.firstFrameAt)
+        .filter((e) => e.startTime < Module.page.firstFrameAt)
         .reduce((sum, e) => sum + e.transferSize, 0));
       await sleep(3000);
       const loading = await shot(page, "01_loading");
@@ -227,13 +227,13 @@ async function main() {
       }, hidden);
       await setHidden(true);
       await waitForLine(page, /The tab is hidden: pausing/, 3000, from);
-      const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+      const frames = await page.evaluate(() => Module.page.frameWork.length);
       await sleep(300);
-      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) === frames, "frames ran while hidden");
+      assert(await page.evaluate(() => Module.page.frameWork.length) === frames, "frames ran while hidden");
       await setHidden(false);
       await waitForLine(page, /The tab is back: resuming/, 3000, from);
       await sleep(300);
-      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "no frames after showing");
+      assert(await page.evaluate(() => Module.page.frameWork.length) > frames, "no frames after showing");
     });
 
     await check("on a phone: a portrait canvas, crisp on a dense screen, nothing to scroll or zoom", async () => {
@@ -293,7 +293,7 @@ async function main() {
       await sleep(4000);  // the rebuilt menu settles
       const french = await swing("04_menu_french");
       const language = async () => (/set_language (\d+)/.exec(await page.evaluate(() => {
-        try { return Module.FS.readFile("/save/store.kv", { encoding: "utf8" }); } catch (e) { return ""; }
+        try { return UTF8ToString(Module._web_store_lines()); } catch (e) { return ""; }
       })) || [])[1];
       const chosen = await language();
       assert(chosen, "the choice was not saved");
@@ -327,7 +327,7 @@ async function main() {
       const trials = 40;
       for (let t = 0; t < trials; t++) {
         const from = page.lines.length;
-        await page.evaluate(() => window.quorimbelPage.leaveGame("moreGames"));
+        await page.evaluate(() => Module.page.leaveGame("moreGames"));
         for (let k = 0; k < 5 && !(await page.$eval("#gate", (e) => e.hidden)); k++) {
           const buttons = await page.$$("#gate-numbers button:not([disabled])");
           await buttons[Math.floor(Math.random() * buttons.length)].click();
@@ -338,7 +338,7 @@ async function main() {
       report.gateRandomPasses = `${passes} of ${trials}`;
       assert(passes <= 3, `random taps passed the gate ${passes} times in ${trials}`);
       const from = page.lines.length;
-      await page.evaluate(() => window.quorimbelPage.leaveGame("rateUs"));
+      await page.evaluate(() => Module.page.leaveGame("rateUs"));
       await page.screenshot({ path: path.join(reportDir, "gate.png") });
       const numbers = await page.$$eval("#gate-numbers button", (bs) => bs.map((b) => +b.textContent));
       for (const n of numbers.slice().sort((a, b) => a - b)) {
@@ -373,7 +373,7 @@ async function main() {
       assert(await page.$eval("#gate", (e) => !e.hidden), "rating went past no grown-up check");
       await page.click("#gate-cancel");
       await sleep(600);
-      const busyFrom = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+      const busyFrom = await page.evaluate(() => Module.page.frameWork.length);
       await toHair();
       locked = await shot(page, "07_hair_locked", card);
       // A skipped video earns nothing.
@@ -395,7 +395,7 @@ async function main() {
       await waitForLine(page, /get_free_item_video callRewardedVideo/, 3000, from);
       await sleep(500);
       unlocked = await shot(page, "08_hair_unlocked", card);
-      const work = await page.evaluate((k) => window.quorimbelPage.frameWork.slice(k), busyFrom);
+      const work = await page.evaluate((k) => Module.page.frameWork.slice(k), busyFrom);
       // The worst frame is the one that builds the wardrobe and loads its images.
       const sorted = work.slice().sort((a, b) => a - b);
       report.wardrobeFrameWorkMs = { frames: work.length, median: median(work),
@@ -437,9 +437,9 @@ async function main() {
       await p.click("#exit-leave");
       await waitForLine(p, /The game has ended/, 5000);
       assert(await p.$eval("#goodbye", (e) => !e.hidden), "no goodbye");
-      const frames = await p.evaluate(() => window.quorimbelPage.frameWork.length);
+      const frames = await p.evaluate(() => Module.page.frameWork.length);
       await sleep(300);
-      assert(await p.evaluate(() => window.quorimbelPage.frameWork.length) === frames, "frames still run");
+      assert(await p.evaluate(() => Module.page.frameWork.length) === frames, "frames still run");
       await ctx.close();
     });
 
@@ -480,14 +480,14 @@ async function main() {
         const ctx = await browser.createBrowserContext();
         const p = await openGame(ctx, url + "index.html?sw=off&log=1", { before });
         await waitForLine(p, /\[web\] First frame drawn/, 20000);
-        if (!/data/.test(name)) report.firstFrameMsFresh.push(await p.evaluate(() => window.quorimbelPage.firstFrameAt));
+        if (!/data/.test(name)) report.firstFrameMsFresh.push(await p.evaluate(() => Module.page.firstFrameAt));
         if (act) { await sleep(11500); await act(p); } else await sleep(2000);
         await waitForLine(p, line, 5000);
         const count = p.lines.filter((l) => line.test(l)).length;
         assert(count === 1, `${count} lines like ${line}`);
-        const framesBefore = await p.evaluate(() => window.quorimbelPage.frameWork.length);
+        const framesBefore = await p.evaluate(() => Module.page.frameWork.length);
         await sleep(500);
-        const framesAfter = await p.evaluate(() => window.quorimbelPage.frameWork.length);
+        const framesAfter = await p.evaluate(() => Module.page.frameWork.length);
         assert(framesAfter > framesBefore, "the game stopped");
         const file = path.join(reportDir, "bad_" + name.replace(/\W+/g, "_") + ".png");
         await p.screenshot({ path: file });

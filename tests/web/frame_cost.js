@@ -56,11 +56,11 @@ async function measure(browser, url) {
   await page.goto(url + "index.html?log=1&sw=off");
   await waitFor(page, /Scene: HelloWorld/, 60000);
   await sleep(1500);
-  const work = () => page.evaluate(() => window.quorimbelPage.frameWork.length);
+  const work = () => page.evaluate(() => Module.page.frameWork.length);
   const span = async (ms) => {
     const from = await work();
     await sleep(ms);
-    return page.evaluate((k) => window.quorimbelPage.frameWork.slice(k), from);
+    return page.evaluate((k) => Module.page.frameWork.slice(k), from);
   };
   const menu = await span(4000);
   await tap(page, 384, 200);

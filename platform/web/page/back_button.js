@@ -3,9 +3,7 @@
 // One history entry of ours sits on top; going back past it puts it back
 // and tells the game. An open card of the page closes instead, the way its
 // own button would. Once the game has ended, back leaves.
-"use strict";
-(function () {
-  var page = window.quorimbelPage;
+export function guardBack(page) {
   var GUARD = "quorimbel-back";
   var guarded = !!(history.state && history.state[GUARD]);  // a reload keeps it
   var ended = false;
@@ -31,7 +29,7 @@
       if (close) close.click();
       return;
     }
-    if (page.firstFrameAt && window.Module && Module._web_back_key) Module._web_back_key();
+    if (page.firstFrameAt && Module._web_back_key) Module._web_back_key();
   }
 
   window.addEventListener("popstate", function (e) {
@@ -42,10 +40,8 @@
     back();
   });
 
-  var gameEnded = page.gameEnded;
-  page.gameEnded = function () {
-    gameEnded();
+  page.onGameEnded(function () {
     ended = true;
     if (guarded && history.state && history.state[GUARD]) history.back();
-  };
-})();
+  });
+}

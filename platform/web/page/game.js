@@ -1,9 +1,14 @@
 // The page around the game's canvas: loading, the canvas's shape, and the
-// overlays the game's host asks for (page_bridge.cpp calls quorimbelPage).
-"use strict";
+// overlays the game's host asks for (page_bridge.cpp calls Module.page).
+// index.html made Module with the build's file names; the game's code
+// (quorimbel.js) takes it over.
+import { makeLog, everyLogLine } from "./lib/log.js";
+import { params } from "./lib/url_params.js";
+import { codeFiles } from "./lib/code_choice.js";
+import { createPacks } from "./packs.js";
+
 (function () {
   var canvas = document.getElementById("canvas");
-  var params = new URLSearchParams(location.search);
   var monkey = params.has("monkey");
   var $ = function (id) { return document.getElementById(id); };
   var DESIGN_ASPECT = 768 / 1024;
@@ -35,10 +40,8 @@
 
   function show(id) { $(id).hidden = false; }
   function hide(id) { $(id).hidden = true; }
-  // The game's and the page's everyday lines reach the console only when
-  // the address asks for them (?log=1); warnings always do.
-  var everyLogLine = params.get("log") === "1";
-  function say(line) { if (everyLogLine) console.log("[page] " + line); }
+  var log = makeLog("page");
+  var say = log.say;
 
   var EARLY_WORDS = {
     lost: "The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back."
@@ -46,9 +49,15 @@
 
   // The first frame, and the game's own work per frame (milliseconds).
   var frames = [];
-  var page = window.quorimbelPage = {
+  // The page's words until they have come (overlay_words.js, useWords).
+  var words = null;
+  // Called when the game has ended (back_button.js).
+  var endedHooks = [];
+  var page = Module.page = {
     frameWork: frames,
     everyLogLine: everyLogLine,
+    // ?density=full: the canvas at the screen's own density (canvas_density.js).
+    fullDensity: params.is("density", "full"),
     firstFrameAt: 0,
     bannerScale: function () {
       var scale = parseFloat(params.get("banner"));
@@ -63,10 +72,24 @@
       }
       if (frames.length < 20000) frames.push(ms);
     },
-    gameEnded: function () { show("goodbye"); },
-    // Until the page's words have come (overlay_words.js).
-    setLanguage: function (code) { page.languageAsked = code; },
-    word: function (key) { return EARLY_WORDS[key] || key; },
+    gameEnded: function () {
+      show("goodbye");
+      endedHooks.forEach(function (hook) { hook(); });
+    },
+    onGameEnded: function (hook) { endedHooks.push(hook); },
+    setLanguage: function (code) {
+      page.languageAsked = code;
+      if (words) words.use(code);
+    },
+    word: function (key, n) { return words ? words.word(key, n) : EARLY_WORDS[key] || key; },
+    language: function () { return words ? words.language() : undefined; },
+    languages: [],
+    // The words of every language, from the bundle after the first frame.
+    useWords: function (all) {
+      words = all;
+      page.languages = all.languages;
+      if (page.languageAsked) all.use(page.languageAsked);
+    },
     // ?monkey=SEED&minutes=M: the monkey's command line (checked by the game).
     monkeyWords: function () {
       if (!monkey) return "";
@@ -128,7 +151,7 @@
       // Kept by the browser before the game shows it (page/saves.js); the
       // video covers the game meanwhile, so the reward's item cannot change.
       rewarding = true;
-      Module.quorimbelSaves.recordReward(function () {
+      Module.saves.recordReward(function () {
         rewarding = false;
         hide("video");
         Module._web_reward_earned();
@@ -198,7 +221,7 @@
     show("message");
   }
   function failed(text) {
-    console.error("[page] " + text);
+    log.error(text);
     notice(text);
   }
 
@@ -216,8 +239,8 @@
   // come while the game plays (packs.js).
   var fill = $("bar-fill");
   function progress(part) { fill.style.width = Math.round(Math.max(0.05, part) * 100) + "%"; }
-  var build = window.quorimbelBuild || {};
-  var packs = window.quorimbelPacks;
+  var build = Module.build || {};
+  var packs = Module.packs = createPacks(build);
   var codeGot = 0, packGot = 0;
   function showProgress() {
     var total = (build.wasmBytes || 1) + (build.firstBytes || 1);
@@ -248,13 +271,15 @@
   };
 
   // The code, fetched at once beside the data, compressed (packs.js).
-  // The monkey plays on a build of its own; the packs are the same.
-  var codeName = monkey ? build.monkeyCode + ".js.gz" : build.code;
-  var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
+  // The monkey, and a browser without WebGL, play on builds of their own;
+  // the packs are the same.
+  var files = codeFiles(build, params);
+  var codeName = files.code;
+  var wasmName = files.wasm;
   var code = packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); });
   var gameScript = packs.fetchOnce(codeName);
 
-  window.Module = {
+  Object.assign(Module, {
     canvas: canvas,
     instantiateWasm: function (imports, done) {
       code.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
@@ -267,7 +292,7 @@
     preRun: [function () { packs.mount(Module.FS); }],
     setStatus: function () {},
     onAbort: function (what) { failed("The game stopped: " + what + ". Reloading the page may help."); }
-  };
+  });
   window.addEventListener("error", function (e) {
     if (!page.firstFrameAt) failed("The game could not start: " + e.message);
   });
@@ -283,7 +308,7 @@
 
   // Offline once loaded, and installable.
   function registerWorker() {
-    if (!("serviceWorker" in navigator) || params.get("sw") === "off") return;
+    if (!("serviceWorker" in navigator) || params.is("sw", "off")) return;
     packs.keepPage().then(function () {
       return navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
     }).then(function () {

@@ -2,8 +2,9 @@
 // read-ahead (web_image_decoding.cpp): a worker decodes each file's bytes and
 // reads the exact texels back; the pixels are copied into the game's memory.
 // "?decode=frame" leaves every image to be decoded when it is needed.
-Module.quorimbelImages = (function () {
-  "use strict";
+import { params } from "./lib/url_params.js";
+
+export function createImages() {
   // Runs in the worker, from its own source text.
   function imageWorker() {
     var gl, tried = false;
@@ -65,7 +66,7 @@ Module.quorimbelImages = (function () {
 
   var worker = null, wanted = Object.create(null);
   var stats = { started: 0, delivered: 0, failed: 0, refused: 0, cancelled: 0, bytes: 0 };
-  var off = /(^|[?&])decode=frame(&|$)/.test(location.search);
+  var off = params.is("decode", "frame");
   if (!off && typeof Worker === "function" && typeof createImageBitmap === "function" &&
       typeof OffscreenCanvas === "function") {
     try {
@@ -147,4 +148,4 @@ Module.quorimbelImages = (function () {
       });
     }
   };
-})();
+}

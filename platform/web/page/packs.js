@@ -3,14 +3,19 @@
 // background, those of the screens that can come next first, and a screen
 // the game waits for before all. Each pack is named by its content and kept
 // in the browser's cache as it arrives, so that it is fetched only once.
-"use strict";
-(function () {
-  var build = window.quorimbelBuild || {};
-  var CACHE = "quorimbel";
-  var FOLDER = "/assets/";
-  var RETRY_FIRST_MS = 1000, RETRY_LONGEST_MS = 30000, FAILURES_BEFORE_NOTICE = 4;
+import { retryDelay } from "./lib/backoff.js";
+import { makeLog } from "./lib/log.js";
+import { firstPackIndex, nextPack as packAfter, packFile as fileOf } from "./lib/pack_order.js";
+
+const CACHE = "quorimbel";
+const FOLDER = "/assets/";
+const FAILURES_BEFORE_NOTICE = 4;
+const log = makeLog("page");
+const say = log.say;
+
+// `build`: the build's file names (index.html). The page sets the hooks.
+export function createPacks(build) {
   var hasCache = typeof caches === "object" && !!caches;
-  var say = function (line) { console.log("[page] " + line); };
 
   var list = null;          // the pack list
   var owner = {};           // file name -> pack number
@@ -19,7 +24,7 @@
   var fs = null;
   var fetching = false, failures = 0, wanted = "", running = "";
   var firstDone = null;
-  var P = window.quorimbelPacks = {
+  var P = {
     arrivedBytes: 0,
     allArrivedAt: 0,
     onTrouble: function () {},
@@ -83,7 +88,7 @@
     });
   }
   // A pack's file as this browser fetches it.
-  function packFile(p) { return p.gz && unpacks ? p.file + ".gz" : p.file; }
+  function packFile(p) { return fileOf(p, unpacks); }
 
   function read(response, progress) {
     if (!response.body || !progress) return response.arrayBuffer();
@@ -136,22 +141,7 @@
 
   function got(n) { return !!(buffers[n] || written[n]); }
 
-  // Packs the screen needs, then those of the screens that can follow it;
-  // beyond those the plan's order (which puts the music early) decides.
-  function packsAhead(key) {
-    var scene = list.scenes[key];
-    if (!scene) return [];
-    var order = scene.packs.slice();
-    scene.next.forEach(function (k) { if (list.scenes[k]) order = order.concat(list.scenes[k].packs); });
-    return order;
-  }
-
-  function nextPack() {
-    var candidates = (wanted ? packsAhead(wanted) : []).concat(packsAhead(running));
-    for (var n = 0; n < list.packs.length; n++) candidates.push(n);
-    for (var i = 0; i < candidates.length; i++) if (!got(candidates[i])) return candidates[i];
-    return -1;
-  }
+  function nextPack() { return packAfter(list, wanted, running, got); }
 
   // The others wait for the game's start: until then they would only slow
   // the code and the first pack down.
@@ -175,7 +165,7 @@
     }, function (e) {
       fetching = false;
       failures++;
-      var wait = Math.min(RETRY_LONGEST_MS, RETRY_FIRST_MS * Math.pow(2, failures - 1));
+      var wait = retryDelay(failures);
       say("The pack " + list.packs[n].name + " did not arrive (" + e.message + "): trying again in " +
         Math.round(wait / 1000) + " s");
       if (failures === FAILURES_BEFORE_NOTICE) P.onTrouble();
@@ -228,7 +218,7 @@
         (function attempt() {
           load().then(resolve, function (e) {
             tries++;
-            var wait = Math.min(RETRY_LONGEST_MS, RETRY_FIRST_MS * Math.pow(2, tries - 1));
+            var wait = retryDelay(tries);
             say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
             if (tries === FAILURES_BEFORE_NOTICE) {
               P.onTrouble();
@@ -248,14 +238,14 @@
     var firstBytes = retrying("The first pack", function () {
       return fetchOnce(firstName, function (n) { P.onProgress(n); }, build.firstBytes);
     }, function (e) {
-      console.warn("[web] The game's first pictures and sounds could not be downloaded (" + e.message +
+      makeLog("web").warn("The game's first pictures and sounds could not be downloaded (" + e.message +
         "): playing without them until they come");
     });
     var first = Promise.race([firstBytes, new Promise(function (resolve) { giveUp = resolve; })]);
     firstDone = Promise.all([listed, first]).then(function (both) {
       list = both[0];
       list.packs.forEach(function (p, n) { p.files.forEach(function (f) { owner[f[0]] = n; }); });
-      var n = Math.max(0, list.packs.findIndex(function (p) { return p.file === firstName.replace(/\.gz$/, ""); }));
+      var n = firstPackIndex(list, firstName);
       if (both[1]) {
         arrived(n, both[1]);
       } else {
@@ -309,4 +299,5 @@
     if (wanted === key) wanted = "";
   };
   P.firstPackBytes = function () { return list ? list.packs[0].bytes : 0; };
-})();
+  return P;
+}

@@ -1,21 +1,10 @@
-// Runs inside the module before main(): the game's data is checked and the
-// saved games are read from the browser's storage.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  // Data that did not arrive whole is no data: the game says which files it misses.
-  if (Module.withoutData) {
-    try {
-      (function remove(path) {
-      FS.readdir(path).forEach(function (name) {
-        if (name === "." || name === "..") return;
-        var child = path + "/" + name;
-        if (FS.isDir(FS.stat(child).mode)) remove(child); else FS.unlink(child);
-      });
-        FS.rmdir(path);
-      })("/assets");
-    } catch (e) { /* what is left is read as broken files */ }
-  }
+// Runs inside the game's code (quorimbel.js, --pre-js) before main(): the
+// saved games are read from the browser's storage, and the browser's image
+// decoder is made ready for the game's read-ahead.
+import { createImages } from "./image_decoding.js";
+import { createSaves } from "./saves.js";
 
-  // The saved games, read from the browser's storage first (page/saves.js).
-  Module.quorimbelSaves.start();
-});
+Module.saves = createSaves();
+Module.images = createImages();
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () { Module.saves.start(); });

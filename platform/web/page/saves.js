@@ -2,32 +2,34 @@
 // store's own record line, "b dress[2] 1"), so that two tabs writing at once
 // never write over each other's keys: each tab writes only the keys it
 // changed, and a first-run default only where the key is absent. At start the
-// records become the store's file in memory; a tab shown again, or told by
+// records are handed to the game's store (web_saves.cpp); a tab shown again, or told by
 // another that it saved, reads them again and takes what it has not changed
 // itself. A reward is recorded, and committed to disk, before the game is told
 // of it: a browser killed at any moment after that keeps the unlock.
-Module.quorimbelSaves = (function () {
+import { retryDelay } from "./lib/backoff.js";
+import { makeLog } from "./lib/log.js";
+import { addPending as addTo, keyOf, linesOf, takenFromOthers, wellFormed } from "./lib/save_records.js";
+import { params } from "./lib/url_params.js";
+
+export function createSaves() {
   // The monkey plays on a saved game of its own, never the child's.
-  var monkey = new URLSearchParams(location.search).has("monkey");
+  var monkey = params.has("monkey");
   var DB_NAME = monkey ? "quorimbel-monkey-saves" : "quorimbel-saves", KEYS = "keys";
   var FOLDER = "/save", FILE = FOLDER + "/store.kv";
   // Where builds before this one kept the whole file.
   var OLD_DB = "/save", OLD_STORE = "FILE_DATA";
-  var LONGEST_RETRY = 30000;
 
-  var saves = { incoming: "" };
+  // `incoming`: records for the game to take (web_store_merge); `starting`:
+  // those read before main(), taken when the game's store is made.
+  var saves = { incoming: "", starting: "" };
   var db = null, started = false;
   var pending = {};  // key -> { line, onlyIfAbsent }: not yet in the browser's storage
   var writing = false, again = false, failing = false;
-  var retryTimer = 0, retryDelay = 1000;
+  var retryTimer = 0, failures = 0, stored = null;
   var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(DB_NAME) : null;
 
-  function say(line) { console.log("[web] " + line); }
-  function warn(line) { console.warn("[web] " + line); }
-  function keyOf(line) { return line.split(" ")[1]; }
-  // A record as the store writes it; anything else is not ours.
-  function wellFormed(line) { return typeof line === "string" && /^[bi] \S+ -?\d+$/.test(line); }
-  function linesOf(text) { return text.split("\n").filter(function (l) { return l.length > 0; }); }
+  var log = makeLog("web");
+  var say = log.say, warn = log.warn;
 
   function open(done) {
     var request;
@@ -62,57 +64,29 @@ Module.quorimbelSaves = (function () {
     } catch (e) { done(null, e); }
   }
 
-  // The whole file of an older build, if one was left: its lines, or none.
+  // The file of an older build, if one was left, goes where the store
+  // reads it, as it was: the store checks it (and its previous copy) itself.
   function readOld(done) {
     var request;
-    try { request = indexedDB.open(OLD_DB); } catch (e) { done([]); return; }
+    try { request = indexedDB.open(OLD_DB); } catch (e) { done(); return; }
     // Nothing there: leave nothing behind either.
     request.onupgradeneeded = function () { request.transaction.abort(); };
-    request.onerror = function (e) { if (e.preventDefault) e.preventDefault(); done([]); };
+    request.onerror = function (e) { if (e.preventDefault) e.preventDefault(); done(); };
     request.onsuccess = function () {
-      var old = request.result, lines = [];
-      var finish = function () { old.close(); done(lines); };
+      var old = request.result;
+      var finish = function () { old.close(); done(); };
       try {
         var files = old.transaction(OLD_STORE, "readonly").objectStore(OLD_STORE);
         var current = files.get(FILE), previous = files.get(FILE + ".previous");
         previous.onsuccess = function () {
-          lines = soundLines(current.result) || soundLines(previous.result) || [];
+          [[FILE, current.result], [FILE + ".previous", previous.result]].forEach(function (file) {
+            if (file[1] && file[1].contents) FS.writeFile(file[0], file[1].contents);
+          });
           finish();
         };
         previous.onerror = finish;
       } catch (e) { finish(); }
     };
-  }
-
-  // The store's file format: a header, the record lines, a CRC-32 line.
-  var HEADER = "quorimbel-store 1\n", crcTable = null;
-  function crc32(bytes) {
-    if (!crcTable) {
-      crcTable = [];
-      for (var n = 0; n < 256; n++) {
-        var c = n;
-        for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-        crcTable[n] = c >>> 0;
-      }
-    }
-    var crc = -1;
-    for (var i = 0; i < bytes.length; i++) crc = crcTable[(crc ^ bytes[i]) & 255] ^ (crc >>> 8);
-    return (crc ^ -1) >>> 0;
-  }
-  function checksumLine(body) {
-    return "crc " + ("0000000" + crc32(new TextEncoder().encode(body)).toString(16)).slice(-8) + "\n";
-  }
-  function soundLines(entry) {
-    if (!entry || !entry.contents) return null;
-    var text = new TextDecoder().decode(entry.contents);
-    var cut = text.lastIndexOf("crc ");
-    if (text.indexOf(HEADER) !== 0 || cut < 0 || checksumLine(text.slice(0, cut)) !== text.slice(cut)) return null;
-    return linesOf(text.slice(HEADER.length, cut)).filter(wellFormed);
-  }
-  function writeFile(lines) {
-    if (!lines.length) return;
-    var body = HEADER + lines.map(function (l) { return l + "\n"; }).join("");
-    FS.writeFile(FILE, body + checksumLine(body));
   }
 
   // One write of everything pending; a change meanwhile is carried by the next.
@@ -131,8 +105,8 @@ Module.quorimbelSaves = (function () {
       writing = false;
       if (!failing) warn("The game could not be saved in this browser (" + e + "): progress may be lost on reload");
       failing = true;
-      retryTimer = setTimeout(writePending, retryDelay);
-      retryDelay = Math.min(retryDelay * 2, LONGEST_RETRY);
+      failures++;
+      retryTimer = setTimeout(writePending, retryDelay(failures));
     };
     var tx;
     try {
@@ -156,23 +130,14 @@ Module.quorimbelSaves = (function () {
       entries.forEach(function (entry) { if (pending[entry[0]] === entry[1]) delete pending[entry[0]]; });
       if (failing) say("The game is saved again in this browser");
       failing = false;
-      retryDelay = 1000;
+      failures = 0;
       if (channel) channel.postMessage("saved");
       if (again) { again = false; writePending(); }
     };
     tx.onabort = tx.onerror = function () { failed(tx.error || "aborted"); };
   }
 
-  function addPending(lines) {
-    lines.forEach(function (line) {
-      var onlyIfAbsent = line.charAt(0) === "?";
-      if (onlyIfAbsent) line = line.slice(1);
-      var key = keyOf(line), known = pending[key];
-      // A default never replaces a value still waiting to be written.
-      if (onlyIfAbsent && known && !known.onlyIfAbsent) return;
-      pending[key] = { line: line, onlyIfAbsent: onlyIfAbsent };
-    });
-  }
+  function addPending(lines) { addTo(pending, lines); }
 
   // Every key the game holds that the browser's storage lacks (`stored`:
   // key -> line) is written again, never over one that is there.
@@ -192,7 +157,7 @@ Module.quorimbelSaves = (function () {
       if (!lines) return;
       var stored = {};
       lines.forEach(function (line) { stored[keyOf(line)] = line; });
-      saves.incoming = lines.filter(function (line) { return !(keyOf(line) in pending); }).join("\n");
+      saves.incoming = takenFromOthers(lines, pending).join("\n");
       Module._web_store_merge();
       saves.incoming = "";
       keepMissing(stored);
@@ -209,7 +174,7 @@ Module.quorimbelSaves = (function () {
     }, function () {});
   }
 
-  // Before main(): the records become the store's file.
+  // Before main(): the records are read, for the game's store to take.
   saves.start = function () {
     FS.mkdir(FOLDER);
     addRunDependency("saved-games");
@@ -227,23 +192,28 @@ Module.quorimbelSaves = (function () {
           ready();
           return;
         }
-        readOld(function (oldLines) {
-          var byKey = {};
-          oldLines.forEach(function (line) { byKey[keyOf(line)] = line; });
-          var taken = oldLines.filter(function (line) { return !lines.some(function (l) { return keyOf(l) === keyOf(line); }); });
-          lines.forEach(function (line) { byKey[keyOf(line)] = line; });
-          writeFile(Object.keys(byKey).map(function (key) { return byKey[key]; }));
-          // An older build's save is taken over key by key.
-          addPending(taken.map(function (line) { return "?" + line; }));
-          ready();
-        });
+        stored = {};
+        lines.forEach(function (line) { stored[keyOf(line)] = line; });
+        saves.starting = lines.join("\n");
+        readOld(ready);
       });
     });
     askToKeep();
   };
 
+  // The game's store is made: it takes the records read at start (over an
+  // older build's file).
+  saves.takeStarting = function () {
+    saves.incoming = saves.starting;
+    saves.starting = "";
+  };
+
   saves.gameStarted = function () {
     started = true;
+    // An older build's save is taken over key by key: what the game holds
+    // and the browser's storage lacks.
+    if (stored) keepMissing(stored);
+    stored = null;
     writePending();
   };
 
@@ -287,4 +257,4 @@ Module.quorimbelSaves = (function () {
   if (channel) channel.onmessage = refresh;
 
   return saves;
-})();
+}

@@ -13,23 +13,29 @@ const BEFORE = "decode=frame&density=full";
 
 // Every frame's start and every screen's first line, timed in the page.
 function recordFrames() {
-  window.quorimbelFrames = { starts: [], scenes: [], work: [] };
+  const frames = { starts: [], scenes: [], work: [] };
   for (const kind of ["log", "warn"]) {
     const write = console[kind].bind(console);
     console[kind] = (...args) => {
       const m = /\[web\] Scene: (\S+)/.exec(String(args[0]));
-      if (m) window.quorimbelFrames.scenes.push({ name: m[1], at: performance.now() });
+      if (m) frames.scenes.push({ name: m[1], at: performance.now() });
       write(...args);
     };
   }
-  // The game's own work in each frame, as the page is told it.
-  let page;
-  Object.defineProperty(window, "quorimbelPage", { configurable: true, get: () => page, set: (p) => {
-    page = p;
-    const done = p.frameDone;
-    p.frameDone = (ms) => { window.quorimbelFrames.work.push({ at: performance.now(), ms }); done(ms); };
+  // The game's own work in each frame, as the page is told it: Module.frames
+  // holds the figures once index.html has made Module.
+  let module, page;
+  Object.defineProperty(window, "Module", { configurable: true, get: () => module, set: (m) => {
+    if (m === module) return;
+    module = m;
+    m.frames = frames;
+    Object.defineProperty(m, "page", { configurable: true, enumerable: true, get: () => page, set: (p) => {
+      page = p;
+      const done = p.frameDone;
+      p.frameDone = (ms) => { frames.work.push({ at: performance.now(), ms }); done(ms); };
+    } });
   } });
-  const frame = (t) => { window.quorimbelFrames.starts.push(t); requestAnimationFrame(frame); };
+  const frame = (t) => { frames.starts.push(t); requestAnimationFrame(frame); };
   requestAnimationFrame(frame);
 }
 
@@ -77,7 +83,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
       const from = await page.evaluate(() => performance.now());
       await sleep(makeupStay);
       makeup = await page.evaluate((t) => {
-        const s = window.quorimbelFrames.starts.filter((x) => x >= t);
+        const s = Module.frames.starts.filter((x) => x >= t);
         const gaps = s.slice(1).map((x, i) => x - s[i]);
         return { frames: gaps.length, over33ms: gaps.filter((g) => g > 33.4).length,
           longestMs: Math.round(Math.max(0, ...gaps)) };
@@ -102,7 +108,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
   // The longest frame around each screen's first line: from a second before
   // it (the screen is built in the frame before it starts) to one after.
   const changes = (page) => page.evaluate(() => {
-    const { starts, scenes, work } = window.quorimbelFrames;
+    const { starts, scenes, work } = Module.frames;
     const near = (t, at) => t >= at - 1000 && t <= at + 1000;
     return scenes.map(({ name, at }) => {
       let longest = 0, gameWork = 0;
@@ -143,7 +149,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
   });
 
   const everyPackIn = (page) => page.waitForFunction(
-    () => window.quorimbelPacks && window.quorimbelPacks.allArrivedAt > 0, { timeout: 60000 });
+    () => Module.packs && Module.packs.allArrivedAt > 0, { timeout: 60000 });
 
   await check("the browser's pixels are the game's own decoder's", async () => {
     const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
@@ -156,7 +162,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
       const out = {};
       for (const name of names) {
         const path = "/assets/" + name;
-        const d = await Module.quorimbelImages.decode(path);
+        const d = await Module.images.decode(path);
         if (d.error) { out[name] = d.error; continue; }
         const text = new TextEncoder().encode(path + "\0");
         const at = Module._malloc(d.pixels.byteLength), name8 = Module._malloc(text.length);
@@ -188,12 +194,12 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await sleep(1000);
     await tapTo(page, 384, 200, "level_screen");
     // The makeup table's images come last in the level screen's read-ahead.
-    await page.waitForFunction(() => Module.quorimbelImages.stats.failed > 0, { timeout: 30000 });
+    await page.waitForFunction(() => Module.images.stats.failed > 0, { timeout: 30000 });
     await tapTo(page, 586, 770, "Makeup_screen_playarea");
     await sleep(1500);
     const line = new RegExp(`${broken.replace(".", "\\.")}" could not be read`);
     const lines = page.lines.filter((l) => line.test(l));
-    const tried = await page.evaluate(() => Module.quorimbelImages.stats.failed);
+    const tried = await page.evaluate(() => Module.images.stats.failed);
     const screen = "data:image/png;base64," + await page.screenshot({ encoding: "base64" });
     const magenta = await page.evaluate(async (url) => {
       const image = new Image();
@@ -222,7 +228,7 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
       await page.cdp.send("HeapProfiler.collectGarbage");
       const heap = await page.cdp.send("Runtime.getHeapUsage");
       const inPage = await page.evaluate(() => ({ wasmBytes: Module.HEAPU8.length,
-        aheadHeldBytes: Module._web_image_count(5), browser: Object.assign({}, Module.quorimbelImages.stats) }));
+        aheadHeldBytes: Module._web_image_count(5), browser: Object.assign({}, Module.images.stats) }));
       return { jsHeapUsedBytes: heap.usedSize, jsHeapTotalBytes: heap.totalSize, ...inPage };
     };
     const seen = {};

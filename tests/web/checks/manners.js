@@ -31,7 +31,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(await text(page, "#exit-stay") === "Bleiben", "the exit dialog is not in German");
     // Every language of the game has every word of the page.
     const gaps = await page.evaluate(() => {
-      const page = window.quorimbelPage, keys = [...document.querySelectorAll("[data-words]")]
+      const page = Module.page, keys = [...document.querySelectorAll("[data-words]")]
         .map((e) => e.getAttribute("data-words")).concat(["seconds", "rateText", "rateLink", "shareText",
           "shareLink", "moreText", "moreLink", "lost"]);
       const english = {};
@@ -56,11 +56,11 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     await waitForLine(page, /lang_id3/, 5000, from);
     await sleep(500);
     assert(await page.evaluate(() => document.documentElement.lang) === "fr", "the page did not follow the game to French");
-    await page.evaluate(() => window.quorimbelPage.leaveGame("moreGames"));
+    await page.evaluate(() => Module.page.leaveGame("moreGames"));
     assert(/adultes/.test(await text(page, "#gate .small")), "the gate is not in French");
     await page.click("#gate-cancel");
     // Arabic reads from the right.
-    await page.evaluate(() => window.quorimbelPage.setLanguage("ar"));
+    await page.evaluate(() => Module.page.setLanguage("ar"));
     assert(await page.evaluate(() => document.documentElement.dir) === "rtl", "Arabic is not right to left");
     report.pageLanguages = { device: "de", chosen: "fr" };
     await page.context_.close();
@@ -68,13 +68,13 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
 
   await check("the cards' buttons grow with the canvas, and never below a finger's size", async () => {
     const page = await fresh("");
-    await page.waitForFunction(() => window.quorimbelPage.firstFrameAt > 0, { timeout: 30000 });
+    await page.waitForFunction(() => Module.page.firstFrameAt > 0, { timeout: 30000 });
     const sizes = {};
     for (const [name, width, height] of [["phone", 390, 844], ["tablet", 768, 1024], ["small", 320, 568]]) {
       await page.setViewport({ width, height, deviceScaleFactor: 1 });
       await sleep(300);
       sizes[name] = await page.evaluate(() => {
-        window.quorimbelPage.showExitDialog();
+        Module.page.showExitDialog();
         const b = document.getElementById("exit-stay").getBoundingClientRect();
         const c = document.getElementById("canvas").getBoundingClientRect();
         document.getElementById("exit-dialog").hidden = true;
@@ -101,7 +101,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(await page.$eval("#exit-dialog", (e) => !e.hidden), "no exit dialog");
     await back();
     assert(await page.$eval("#exit-dialog", (e) => e.hidden), "back did not close the exit dialog");
-    await page.evaluate(() => window.quorimbelPage.leaveGame("rateUs"));
+    await page.evaluate(() => Module.page.leaveGame("rateUs"));
     from = page.lines.length;
     await back();
     await waitForLine(page, /check was closed/, 3000, from);
@@ -154,7 +154,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     const page = await fresh("", { before: (p) => p.evaluateOnNewDocument(() => {
       delete window.AudioContext; delete window.webkitAudioContext;
     }) });
-    await page.waitForFunction(() => window.quorimbelPage.firstFrameAt > 0, { timeout: 30000 });
+    await page.waitForFunction(() => Module.page.firstFrameAt > 0, { timeout: 30000 });
     await sleep(3000);
     const lines = page.lines.slice();
     report.quietConsoleLines = lines.length;
@@ -169,7 +169,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     const page = await context.newPage();
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await page.goto(url + "index.html?sw=off");
-    await page.waitForFunction(() => window.quorimbelPage.firstFrameAt > 0, { timeout: 30000 });
+    await page.waitForFunction(() => Module.page.firstFrameAt > 0, { timeout: 30000 });
     const meta = await page.evaluate(() => ({
       viewport: document.querySelector("meta[name=viewport]").content,
       description: (document.querySelector("meta[name=description]") || {}).content || "",

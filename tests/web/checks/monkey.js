@@ -31,9 +31,9 @@ async function pageSummary(browser, url, seed, minutes, patienceMs) {
   await page.goto(`${url}index.html?log=1&sw=off&monkey=${seed}&minutes=${minutes}`);
   let drawn = 0, lastDrawn = 0, still = Date.now();
   for (;;) {
-    const code = await page.evaluate(() => window.quorimbelPage.monkeyCode);
+    const code = await page.evaluate(() => Module.page.monkeyCode);
     if (code !== undefined) break;
-    drawn = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+    drawn = await page.evaluate(() => Module.page.frameWork.length);
     if (drawn !== lastDrawn) { lastDrawn = drawn; still = Date.now(); }
     if (errors.length || Date.now() - still > patienceMs) break;
     await new Promise((r) => setTimeout(r, 250));

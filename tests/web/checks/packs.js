@@ -23,7 +23,7 @@ module.exports = async function packChecks(t) {
       await sleep(100);
     }
   };
-  const allArrived = (page, ms) => sleepUntil(page, () => window.quorimbelPacks.allArrivedAt > 0, ms, "every pack");
+  const allArrived = (page, ms) => sleepUntil(page, () => Module.packs.allArrivedAt > 0, ms, "every pack");
   const cached = (page, ms) => sleepUntil(page, async () => !!(navigator.serviceWorker.controller ||
     (await navigator.serviceWorker.getRegistration())?.active), ms, "the worker");
   const now = (page) => page.evaluate(() => performance.now());
@@ -74,7 +74,7 @@ module.exports = async function packChecks(t) {
     await tap(page, 374, 348);
     await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 15000, from);
   };
-  const version = (page) => page.evaluate(() => window.quorimbelBuild.code);
+  const version = (page) => page.evaluate(() => Module.build.code);
 
   // --- The phone's first visit, three times, each in a fresh profile.
   for (let run = 1; run <= RUNS; run++) {
@@ -87,10 +87,10 @@ module.exports = async function packChecks(t) {
           await p.emulateNetworkConditions(PHONE);
         } });
         await waitForLine(page, /\[web\] First frame drawn/, 60000);
-        const firstFrame = await page.evaluate(() => window.quorimbelPage.firstFrameAt);
+        const firstFrame = await page.evaluate(() => Module.page.firstFrameAt);
         const bytesBefore = await page.evaluate(() => performance.getEntriesByType("navigation")
           .concat(performance.getEntriesByType("resource"))
-          .filter((e) => e.responseEnd <= window.quorimbelPage.firstFrameAt)
+          .filter((e) => e.responseEnd <= Module.page.firstFrameAt)
           .reduce((sum, e) => sum + (e.transferSize || e.encodedBodySize || 0), 0));
         const from = page.lines.length;
         await waitForLine(page, /\[web\] Scene: HelloWorld/, 60000);
@@ -98,7 +98,7 @@ module.exports = async function packChecks(t) {
         await sleep(1500);
         await toLevel(page, from);
         await allArrived(page, 120000);
-        const offline = await page.evaluate(() => window.quorimbelPacks.allArrivedAt);
+        const offline = await page.evaluate(() => Module.packs.allArrivedAt);
         await cached(page, 20000);
         await sleep(1500);  // the worker takes its copies of the page
         const firstVisit = server.state.bytes;
@@ -106,7 +106,7 @@ module.exports = async function packChecks(t) {
         page.mark = page.lines.length;
         await page.reload();
         await waitForLine(page, /\[web\] First frame drawn/, 30000);
-        const repeat = await page.evaluate(() => window.quorimbelPage.firstFrameAt);
+        const repeat = await page.evaluate(() => Module.page.firstFrameAt);
         packs.runs.push({ firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
           firstVisitBytes: firstVisit, offlineReadyMs: offline, repeatFirstFrameMs: repeat });
         assert(!twiceOnFirstVisit.length, `fetched more than once on the first visit: ${JSON.stringify(twiceOnFirstVisit)}; ` +
@@ -270,9 +270,9 @@ module.exports = async function packChecks(t) {
       await sleepUntil(page, () => !document.getElementById("message").hidden, 30000, "the notice");
       const text = await page.$eval("#message-text", (e) => e.textContent);
       assert(/connection is lost/.test(text), `the notice says: ${text}`);
-      const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+      const frames = await page.evaluate(() => Module.page.frameWork.length);
       await sleep(500);
-      assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "the game stopped");
+      assert(await page.evaluate(() => Module.page.frameWork.length) > frames, "the game stopped");
       const from = page.lines.length;
       await page.setOfflineMode(false);
       await waitForLine(page, /The connection is back/, 20000, from);

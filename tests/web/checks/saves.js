@@ -13,9 +13,10 @@ module.exports = async function savesChecks(t) {
   const game = url + "index.html?video=1&sw=off&log=1";
   report.saves = {};
 
-  // The game's store as the page handed it over at start.
+  // The game's store once it has taken the page's records at start: its
+  // record lines, sorted.
   const startFile = (page) => page.evaluate(() => {
-    try { return Module.FS.readFile("/save/store.kv", { encoding: "utf8" }); } catch (e) { return ""; }
+    try { return UTF8ToString(Module._web_store_lines()).split("\n").filter(Boolean).sort().join("\n"); } catch (e) { return ""; }
   });
   const hasUnlock = (file, line) => file.split("\n").includes(line);
 
@@ -148,9 +149,9 @@ module.exports = async function savesChecks(t) {
     await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
     await waitForLine(page, /saved games were cleared by the browser: saving them again/, 5000);
     await sleep(500);
-    const frames = await page.evaluate(() => window.quorimbelPage.frameWork.length);
+    const frames = await page.evaluate(() => Module.page.frameWork.length);
     await sleep(300);
-    assert(await page.evaluate(() => window.quorimbelPage.frameWork.length) > frames, "the game stopped");
+    assert(await page.evaluate(() => Module.page.frameWork.length) > frames, "the game stopped");
     const other = await openGame(context, game);
     await waitForLine(other, /\[web\] First frame drawn/, 20000);
     const after = await startFile(other);
