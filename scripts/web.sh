@@ -30,7 +30,8 @@ emulator="/usr/bin/node;--no-experimental-fetch"
 
 # --- The library sysroot, keyed by its recipe and the compiler.
 recipe=platform/web/sysroot
-key=$( (cat "$recipe"/*; emcc --version | head -n1) | sha256sum | cut -c1-16)
+# sed reads all that emcc prints: head would end the pipe under it.
+key=$( (cat "$recipe"/*; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorimbel
 sysroot=$cache/web-sysroot-$key
 if [ ! -f "$sysroot/.complete" ]; then
