@@ -22,7 +22,7 @@ bool switchToSoftwareDrawing() {
 #ifdef QUORIMBEL_WEB_WEBGL_ONLY
     if (web_load_software_build()) {
         eng::logTagged(eng::LogLevel::Info, "web",
-                       "No WebGL here: the page starts the build that draws without it");
+                       "WebGL is missing: the page starts the build that draws without it");
         return true;
     }
 #endif
