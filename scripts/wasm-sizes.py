@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """What a .wasm holds, library by library.
 
-    wasm-sizes.py GAME.wasm NAME=FILE[,FILE...]... [--top N]
+    wasm-sizes.py GAME.wasm NAME=FILE[,FILE...]... [--top N] [--gz]
 
 GAME.wasm must carry function names (link with --profiling-funcs). Each
 function body is counted under the first library whose archives or objects
 define its name; bodies of no listed library go under "other", data segments under
 "data". Prints bytes and the share of each, largest first, and with --top
-the largest functions of each.
+the largest functions of each; with --gz also each library's bodies
+compressed on their own (a guide: the file is compressed as a whole).
 """
 import subprocess
 import sys
+import zlib
 from collections import defaultdict
 
 NM = "/usr/lib/llvm-14/bin/llvm-nm"
@@ -73,7 +75,7 @@ def body_sizes(body):
     sizes = []
     for _ in range(count):
         size, pos = leb(body, pos)
-        sizes.append(size)
+        sizes.append((size, body[pos:pos + size]))
         pos += size
     return sizes
 
@@ -102,35 +104,41 @@ def defined_symbols(paths):
 
 def main(argv):
     top = 0
+    packed = "--gz" in argv
+    if packed:
+        argv.remove("--gz")
     if "--top" in argv:
         at = argv.index("--top")
         top = int(argv[at + 1])
         del argv[at:at + 2]
     wasm, libraries = argv[0], [arg.split("=", 1) for arg in argv[1:]]
     data = open(wasm, "rb").read()
-    imports, sizes, names, data_bytes = 0, [], {}, 0
+    imports, sizes, names, data_bytes, data_body = 0, [], {}, 0, b""
     for kind, body in sections(data):
         if kind == 2:
             imports = imported_functions(body)
         elif kind == 10:
             sizes = body_sizes(body)
         elif kind == 11:
-            data_bytes = len(body)
+            data_bytes, data_body = len(body), body
         elif kind == 0:
             section, pos = name(body, 0)
             if section == "name":
                 names = function_names(body[pos:])
     owners = [(label, defined_symbols(path)) for label, path in libraries]
-    totals, largest = defaultdict(int), defaultdict(list)
-    for i, size in enumerate(sizes):
+    totals, largest, bodies = defaultdict(int), defaultdict(list), defaultdict(list)
+    for i, (size, code) in enumerate(sizes):
         fn = names.get(imports + i, "?")
         owner = next((label for label, symbols in owners if fn in symbols), "other")
         totals[owner] += size
         largest[owner].append((size, fn))
+        bodies[owner].append(code)
     totals["data"] = data_bytes
+    bodies["data"] = [data_body]
     whole = sum(totals.values())
     for label, size in sorted(totals.items(), key=lambda item: -item[1]):
-        print(f"{label:16} {size:9d} {100 * size / whole:5.1f}%")
+        gz = f" {len(zlib.compress(b''.join(bodies[label]), 9)):9d} gz" if packed else ""
+        print(f"{label:16} {size:9d} {100 * size / whole:5.1f}%{gz}")
         for size, fn in sorted(largest[label], reverse=True)[:top]:
             print(f"    {size:8d} {fn[:100]}")
     print(f"{'all':16} {whole:9d}  (file {len(data)})")
