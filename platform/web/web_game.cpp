@@ -53,7 +53,9 @@ void WebGame::frame() {
     director->mainLoop(float(dt));
     const double work = emscripten_get_now() - start;
     // The page keeps the figures for whoever measures it.
+    // clang-format off
     EM_ASM({ Module.page && Module.page.frameDone($0); }, work);
+    // clang-format on
     if (firstFrame_) {
         firstFrame_ = false;
         eng::logTagged(eng::LogLevel::Info, kTag, "First frame drawn");
@@ -64,7 +66,9 @@ void WebGame::frame() {
     if (director->isEndRequested()) {
         eng::logTagged(eng::LogLevel::Info, kTag, "The game has ended");
         emscripten_cancel_main_loop();
+        // clang-format off
         EM_ASM({ Module.page && Module.page.gameEnded(); });
+        // clang-format on
     }
 }
 
