@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/testing/harness.h"
+#include "engine/testing/temporary_folder.h"
 #include "platform/automation/headless_runner.h"
 #include "platform/automation/options.h"
-#include "platform/automation/temporary_folder.h"
 #include "platform/automation/transcript.h"
 
 struct DemoGame {
@@ -27,7 +27,7 @@ struct DemoGame {
 
     // Declared in the order they must end in reverse: the game first, the
     // folder of its saved game last.
-    automation::TemporaryFolder store;
+    eng::TemporaryFolder store;
     automation::Options options;
     automation::Transcript transcript{nullptr};
     automation::HeadlessRunner game;

@@ -374,7 +374,7 @@ Figures measure(const Moment& moment) {
     std::vector<double> ratios;
     for (int i = 0; i < kFrames; ++i) {
         const auto t0 = Clock::now();
-        if (i > 0) game.frame();  // the first draw shows the moment itself
+        if (i > 0) game.harness().frame();  // the first draw shows the moment itself
         const auto t1 = Clock::now();
         eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         engine->beginFrame(eng::Color4B{0, 0, 0, 255});

@@ -3,19 +3,18 @@
 // reading what another copy of the game may have written and writing ~100
 // keys.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace {
 
 void BM_FlushOneUnlock(benchmark::State& state) {
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "quorimbel-flush-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    const eng::TemporaryFolder temporary("quorimbel-flush");
+    const std::string& folder = temporary.path();
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -31,7 +30,6 @@ void BM_FlushOneUnlock(benchmark::State& state) {
             benchmark::DoNotOptimize(store.flush());
         }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FlushOneUnlock)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ BENCHMARK(BM_GetIntegerForKey);
 
 // For comparison: what each write of the first-run seeding pays on this disk.
 void BM_FlushAfterOneWrite(benchmark::State& state) {
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "quorimbel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    const eng::TemporaryFolder temporary("quorimbel-bench");
+    const std::string& folder = temporary.path();
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -86,7 +87,6 @@ void BM_FlushAfterOneWrite(benchmark::State& state) {
             benchmark::DoNotOptimize(s.flush());
         }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FlushAfterOneWrite)->Unit(benchmark::kMicrosecond);
 

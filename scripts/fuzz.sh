@@ -7,23 +7,12 @@
 # then keep the input in fuzz/<target>/regressions/ so the test suite runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(clang libfuzzer-14-dev cmake make pkg-config libsdl2-dev libsdl2-image-dev
-  libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev libgtest-dev libgmock-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh native fuzz
 
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-45}
 jobs=${FUZZ_JOBS:-2}
-targets=(particle_definition inflate store_file script_lines)
+mapfile -t targets < <(sed -n 's/^FUZZ_TARGET(\([a-z_]*\),.*/\1/p' fuzz/targets.def)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIMBEL_FUZZ=ON \
   -DQUORIMBEL_ASSETS=OFF -DQUORIMBEL_BENCH=OFF
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"

@@ -6,8 +6,9 @@
 # libraries. sound_wrap plays each loop into SDL's disk audio driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh native sources
 build=${BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -34,8 +35,7 @@ if [ ! -f "$mixer/.complete" ]; then
   touch "$mixer/.complete"
 fi
 
-loops=("QuillowSound.mp3 48" "shower.mp3 3 --effect" "Cream_playing.mp3 2 --effect"
-       "towel_playing.mp3 2 --effect" "steam_playing.mp3 3 --effect")
+mapfile -t loops < <(grep -v '^\(#\|$\)' tests/scenarios/sound_loops.txt)
 for where in desktop page; do
   echo "== the $where's mixer"
   for loop in "${loops[@]}"; do

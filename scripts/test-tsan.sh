@@ -5,12 +5,7 @@
 # programs are built, so this stays short on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-if ! command -v clang++ >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends clang
-fi
+scripts/install-deps.sh native tsan
 
 build=${TSAN_BUILD_DIR:-build-tsan}
 programs=(engine_store_tests engine_director_tests engine_services_tests engine_textures_tests game_app_tests
@@ -24,13 +19,11 @@ if [ -f "$assets_from/manifest.txt" ]; then
   assets=OFF
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" -DQUORIMBEL_SANITIZE=OFF \
-  -DQUORIMBEL_BENCH=OFF -DQUORIMBEL_ASSETS=$assets
+  -DQUORIMBEL_SANITIZE=thread -DQUORIMBEL_BENCH=OFF -DQUORIMBEL_ASSETS=$assets
 if [ "$assets" = OFF ] && [ ! -d "$build/assets" ]; then
   ln -s "$(realpath "$assets_from")" "$build/assets"
 fi
-cmake --build "$build" -j"$(nproc)" --target "${programs[@]}"
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${programs[@]}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"

@@ -6,24 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 # --- Debian packages: the native build's, emscripten and the source tools.
-scripts/install-deps.sh
-web_packages=(emscripten esbuild dpkg-dev xz-utils bzip2 python3 librsvg2-bin zopfli)
-missing=()
-for p in "${web_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh native sources web
 
 export NODE_PATH=/usr/share/nodejs
 emulator="/usr/bin/node;--no-experimental-fetch"
@@ -70,7 +60,9 @@ native=${NATIVE_BUILD_DIR:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DQUORIMBEL_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target assets assets_manifest
+# The native program too: it draws the loading screen's first frame for the
+# page's still (below).
+cmake --build "$native" -j"$jobs" --target assets assets_manifest quorimbel
 web_build=${WEB_BUILD_DIR:-build-web}
 staged=$web_build/assets
 rm -rf "$staged"
@@ -155,6 +147,18 @@ for f in "$wasm_plain.gz" "$code.gz" "$packs_list.gz" "$first"; do
   preloads+="<link rel=\"preload\" href=\"$f\" as=\"fetch\" crossorigin>"
 done
 sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"
+# A still of the loading screen's first frame, in the page itself: painted
+# with the page, in the canvas's own box, until the game's first frame
+# covers it with the same picture.
+platform/web/make_loading_still.sh "$native/quorimbel" "$web_build/loading_still.webp"
+python3 - "$out/index.html.part" "$web_build/loading_still.webp" <<'STILL'
+import base64, sys
+page, still = sys.argv[1:3]
+data = base64.b64encode(open(still, "rb").read()).decode()
+rule = "<style>#canvas{background:#f7c6dc url(data:image/webp;base64,%s) 0 0/100%% 100%% no-repeat}</style>" % data
+text = open(page).read()
+open(page, "w").write(text.replace("</head>", rule + "\n</head>", 1))
+STILL
 mv "$out/index.html.part" "$out/index.html"
 cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||

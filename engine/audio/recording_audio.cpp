@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/textures/asset_asks.h"
 #include "engine/textures/asset_paths.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ std::string volumeText(float volume) {
 }  // namespace
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    noteAssetAsked(file, AssetKind::Music);
     checkFile(file);
     {
         std::lock_guard lock(mutex_);
@@ -63,6 +65,7 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
+    noteAssetAsked(file, AssetKind::Other);
     checkFile(file);
     unsigned id;
     {

@@ -38,7 +38,8 @@ public:
     ~SdlMixerAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        for (auto& [path, track] : tracks_)
+            Mix_FreeMusic(track);
         for (auto& [name, chunk] : chunks_)
             Mix_FreeChunk(chunk);
         Mix_CloseAudio();
@@ -49,17 +50,25 @@ public:
     void playBackgroundMusic(const std::string& file, bool loop) override {
         std::lock_guard lock(mutex_);
         Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
         music_ = nullptr;
         std::string path = locate(file);
         if (path.empty()) return;
-        // The decoder follows what the file holds, not its name: the game's
-        // names end in ".mp3" whatever the asset build encoded them as.
-        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-        music_ = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
-        if (!music_) {
-            reportOnce(file, "cannot load music \"%s\": %s", file.c_str(), Mix_GetError());
-            return;
+        // A track opened once stays open: opening reads through the file, a
+        // long frame at every screen that starts its music again. Playing it
+        // starts it from its beginning.
+        if (auto open = tracks_.find(path); open != tracks_.end()) {
+            music_ = open->second;
+        } else {
+            // The decoder follows what the file holds, not its name: the
+            // game's names end in ".mp3" whatever the asset build encoded
+            // them as.
+            SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+            music_ = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+            if (!music_) {
+                reportOnce(file, "cannot load music \"%s\": %s", file.c_str(), Mix_GetError());
+                return;
+            }
+            tracks_.emplace(path, music_);
         }
         Mix_VolumeMusic(mixVolume(musicVolume_));
         if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
@@ -202,7 +211,8 @@ private:
     }
 
     mutable std::mutex mutex_;
-    Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;                          // the one playing, of tracks_
+    std::unordered_map<std::string, Mix_Music*> tracks_;  // by full path
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_set<std::string> reported_;
     std::vector<unsigned> channelIds_;

@@ -5,6 +5,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
 #include "engine/director/current_director.h"
+#include "engine/director/scene_data.h"
 #include "engine/director/scene_image_plan.h"
 #include "engine/director/scene_image_recorder.h"
 #include "engine/director/scene_key.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/text_lines.h"
 #include "engine/scheduler/scheduler.h"
-#include "engine/textures/asset_availability.h"
 #include "engine/textures/texture_cache.h"
 
 namespace eng {
@@ -61,10 +61,14 @@ Director::Director()
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       textures_(std::make_unique<TextureCache>()),
-      particles_(std::make_unique<ParticleDefinitionCache>()) {
-    textures_->setReadListener([](const std::string& file) {
-        if (SceneImageRecorder* recorder = SceneImageRecorder::active()) recorder->imageRead(file);
-    });
+      particles_(std::make_unique<ParticleDefinitionCache>()) {}
+
+Scene* Director::build(const std::string& key, const std::function<Scene*()>& make) {
+    SceneImageRecorder* recorder = SceneImageRecorder::active();
+    if (recorder) recorder->buildStarted(key);
+    Scene* scene = make();
+    if (recorder) recorder->buildEnded();
+    return scene;
 }
 
 void Director::sceneStarted(Scene* scene) {
@@ -143,10 +147,8 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::replaceScene(const std::string& key, std::function<Scene*()> make) {
     if (!make) return;
-    AssetAvailability* availability = AssetAvailability::current();
-    const float readiness = availability ? availability->sceneReadiness(key) : 1.f;
-    if (readiness >= 1.f || !running_) {
-        replaceScene(make());
+    if (!running_ || sceneDataIn(key)) {
+        replaceScene(build(key, make));
         return;
     }
     if (next_) {
@@ -155,21 +157,23 @@ void Director::replaceScene(const std::string& key, std::function<Scene*()> make
     }
     if (waiting_.key != key) {
         logf("Waiting for the data of %s", key.c_str());
-        waiting_ = Waiting{key, std::move(make), time_, readiness};
+        waiting_ = Waiting{key, std::move(make), time_, sceneDataProgress(key)};
     } else {
         waiting_.make = std::move(make);
     }
 }
 
 void Director::openWaitedScene() {
-    AssetAvailability* availability = AssetAvailability::current();
-    waiting_.readiness = availability ? availability->sceneReadiness(waiting_.key) : 1.f;
-    if (waiting_.readiness < 1.f) return;
+    if (!sceneDataIn(waiting_.key)) {
+        waiting_.progress = sceneDataProgress(waiting_.key);
+        return;
+    }
     logf("The data of %s has arrived", waiting_.key.c_str());
+    const std::string key = waiting_.key;
     std::function<Scene*()> make = std::move(waiting_.make);
     waiting_ = Waiting();
     // Built here, as a handler would have built it: it takes over below.
-    replaceScene(make());
+    replaceScene(build(key, make));
 }
 
 void Director::setNextScene() {
@@ -209,7 +213,6 @@ void Director::runOnMainThread(std::function<void()> task) {
 
 void Director::mainLoop(float dt) {
     if (!animating_) return;
-    if (SceneImageRecorder* recorder = SceneImageRecorder::active()) recorder->frameStarted();
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard<std::mutex> lock(tasksMutex_);
@@ -222,7 +225,7 @@ void Director::mainLoop(float dt) {
     AudioEngine::getInstance()->frameStarted();
     if (waiting_.make) openWaitedScene();
     if (next_) setNextScene();
-    textures_->prefetchArrivals();
+    textures_->arrivals();
 
     scheduler_->update(dt);
     actions_->update(dt);
@@ -231,7 +234,7 @@ void Director::mainLoop(float dt) {
         renderer_->beginFrame(Color4B{0, 0, 0, 255});
         running_->visit(*renderer_, AffineTransform::identity());
         if (waiting_.make && time_ - waiting_.since >= kWaitMarkDelay) {
-            drawWaitMark(*renderer_, getVisibleSize(), waiting_.readiness, time_ - waiting_.since);
+            drawWaitMark(*renderer_, getVisibleSize(), waiting_.progress, time_ - waiting_.since);
         }
         renderer_->endFrame();
     }

@@ -48,9 +48,9 @@ public:
     // Takes effect at the start of the next frame.
     void replaceScene(Scene* scene);
     // The same for a screen built by `make`, once the files of the screen
-    // `key` are there (asset_availability.h): until then the running scene
-    // goes on, with a small progress mark after a moment, and is built
-    // then. A later replacement takes the place of a waiting one.
+    // `key` are there (scene_data.h): until then the running scene goes
+    // on, with a progress mark after a moment, and is built then. A later replacement takes the
+    // place of a waiting one.
     void replaceScene(const std::string& key, std::function<Scene*()> make);
     // For a layer class with a static createScene().
     template <class Layer>
@@ -82,8 +82,6 @@ public:
     void runOnMainThread(std::function<void()> task);
     // The thread the platform pinned where the app started (main_thread.h).
     bool isMainThread() const { return eng::isMainThread(); }
-    // Pins the calling thread, as eng::pinMainThread() does.
-    void setMainThread() { eng::pinMainThread(); }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actions_.get(); }
@@ -102,12 +100,14 @@ private:
     // Reads ahead the images of the screens that can follow this one.
     void sceneStarted(Scene* scene);
     void openWaitedScene();
+    // Calls `make`, telling a recorder of the screen plan whose asks these are.
+    static Scene* build(const std::string& key, const std::function<Scene*()>& make);
 
     struct Waiting {
         std::string key;
         std::function<Scene*()> make;
         double since = 0;
-        float readiness = 0;
+        float progress = 0;
     };
     Waiting waiting_;
 

@@ -24,6 +24,10 @@ SceneImagePlan SceneImagePlan::parse(std::string_view text) {
             screen = &plan.scenes_[value];
         } else if (screen && word == "image") {
             screen->images.push_back(value);
+        } else if (screen && word == "file") {
+            screen->others.push_back(value);
+        } else if (screen && word == "music") {
+            screen->music.push_back(value);
         } else if (screen && word == "next") {
             screen->next.push_back(value);
         }
@@ -55,6 +59,25 @@ const std::vector<std::string>& SceneImagePlan::imagesOf(const std::string& scen
     static const std::vector<std::string> none;
     auto it = scenes_.find(scene);
     return it == scenes_.end() ? none : it->second.images;
+}
+
+const std::vector<std::string>& SceneImagePlan::otherFilesOf(const std::string& scene) const {
+    static const std::vector<std::string> none;
+    auto it = scenes_.find(scene);
+    return it == scenes_.end() ? none : it->second.others;
+}
+
+const std::vector<std::string>& SceneImagePlan::musicOf(const std::string& scene) const {
+    static const std::vector<std::string> none;
+    auto it = scenes_.find(scene);
+    return it == scenes_.end() ? none : it->second.music;
+}
+
+std::vector<std::string> SceneImagePlan::screens() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, screen] : scenes_)
+        keys.push_back(key);
+    return keys;
 }
 
 std::vector<std::string> SceneImagePlan::imagesAhead(const std::string& scene) const {

@@ -14,6 +14,16 @@ SceneImageRecorder* SceneImageRecorder::active() {
 
 void SceneImageRecorder::setActive(SceneImageRecorder* recorder) {
     activeRecorder = recorder;
+    if (!recorder) {
+        setAssetAskListener({});
+        return;
+    }
+    setAssetAskListener(
+        [recorder](const std::string& file, AssetKind kind) { recorder->asked(file, kind); });
+}
+
+void SceneImageRecorder::Files::add(const std::string& file) {
+    if (known.insert(file).second) names.push_back(file);
 }
 
 SceneImageRecorder::Screen& SceneImageRecorder::screen(const std::string& key) {
@@ -22,29 +32,30 @@ SceneImageRecorder::Screen& SceneImageRecorder::screen(const std::string& key) {
     return it->second;
 }
 
-void SceneImageRecorder::credit(const std::string& key, std::vector<std::string>& files) {
-    Screen& s = screen(key);
-    for (const std::string& file : files) {
-        if (s.imageSet.insert(file).second) s.images.push_back(file);
-    }
-    files.clear();
-}
-
-void SceneImageRecorder::imageRead(const std::string& file) {
+void SceneImageRecorder::asked(const std::string& file, AssetKind kind) {
     // A full path is this machine's, not the game's: not shipped.
     if (file.empty() || file.front() == '/') return;
-    thisFrame_.push_back(file);
+    Screen& s = !building_.empty() ? screen(building_) : started_ ? screen(current_) : beforeStart_;
+    (kind == AssetKind::Image ? s.images : kind == AssetKind::Music ? s.music : s.others).add(file);
 }
 
-void SceneImageRecorder::frameStarted() {
-    if (started_) credit(current_, lastFrame_);
-    lastFrame_.insert(lastFrame_.end(), thisFrame_.begin(), thisFrame_.end());
-    thisFrame_.clear();
+void SceneImageRecorder::buildStarted(const std::string& key) {
+    building_ = key;
+}
+
+void SceneImageRecorder::buildEnded() {
+    building_.clear();
 }
 
 void SceneImageRecorder::sceneStarted(const std::string& key) {
-    credit(key, lastFrame_);
-    credit(key, thisFrame_);
+    Screen& s = screen(key);
+    for (const std::string& file : beforeStart_.images.names)
+        s.images.add(file);
+    for (const std::string& file : beforeStart_.music.names)
+        s.music.add(file);
+    for (const std::string& file : beforeStart_.others.names)
+        s.others.add(file);
+    beforeStart_ = Screen();
     if (started_ && key != current_) {
         std::vector<std::string>& next = screen(current_).next;
         if (std::find(next.begin(), next.end(), key) == next.end()) next.push_back(key);
@@ -58,8 +69,12 @@ std::string SceneImageRecorder::text() const {
     for (const std::string& key : order_) {
         const Screen& s = screens_.at(key);
         out += "scene " + key + "\n";
-        for (const std::string& image : s.images)
+        for (const std::string& image : s.images.names)
             out += "image " + image + "\n";
+        for (const std::string& file : s.music.names)
+            out += "music " + file + "\n";
+        for (const std::string& file : s.others.names)
+            out += "file " + file + "\n";
         for (const std::string& next : s.next)
             out += "next " + next + "\n";
     }

@@ -9,9 +9,11 @@ class Renderer;
 // short wait goes unseen.
 constexpr double kWaitMarkDelay = 0.4;
 
-// A small ring of dots in the lower right corner, over the running screen:
-// as many lit as `readiness` (0..1) says, one of them circling as `seconds`
-// pass, so that it is seen to be alive.
-void drawWaitMark(Renderer& renderer, Size visible, float readiness, double seconds);
+// A ring of round dots on a soft dark disc in the lower right corner, over
+// the running screen, large enough to be seen on a phone and plain on any
+// background: as many dots lit as `progress` (0..1, the share of the bytes
+// that have come) says, one of them circling as `seconds` pass, so that it
+// is seen to be alive.
+void drawWaitMark(Renderer& renderer, Size visible, float progress, double seconds);
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #include "engine/particles/particle_definition_cache.h"
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "engine/particles/particle_loader.h"
+#include "engine/textures/asset_asks.h"
 #include "engine/textures/asset_paths.h"
 
 namespace eng {
@@ -26,6 +28,17 @@ std::unique_ptr<ParticleDefinitionCache::Entry> makeEntry(
 }  // namespace
 
 const ParticleDefinitionCache::Entry* ParticleDefinitionCache::find(const std::string& file) {
+    const Entry* entry = lookUp(file);
+    noteAssetAsked(file, AssetKind::Other);
+    // Its picture is read by full path: noted by the name it is shipped under.
+    if (entry && !entry->definition.texturePath.empty()) {
+        noteAssetAsked(std::filesystem::path(entry->definition.texturePath).filename().string(),
+                       AssetKind::Other);
+    }
+    return entry;
+}
+
+const ParticleDefinitionCache::Entry* ParticleDefinitionCache::lookUp(const std::string& file) {
     // Resolved on every ask: two names for one file share it, and a change of
     // search paths is honoured.
     const std::string path = AssetPaths::fullPath(file);

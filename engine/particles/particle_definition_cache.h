@@ -32,6 +32,7 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
+    const Entry* lookUp(const std::string& file);
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;  // null: unusable
     std::unordered_set<std::string> missing_;                          // names found nowhere
 };

@@ -106,4 +106,31 @@ bool clipRectangle(std::span<Vertex> vertices, const Rect& bounds) {
     return true;
 }
 
+// SDL's software renderer turns two triangles that form an axis-aligned
+// rectangle into a plain blit, reading the image's orientation from the
+// corners alone; a quarter turn then comes out as a mirror instead. Such a
+// triangle (one whose image axes lie across the screen axes) is therefore
+// sent with vertices of its own, which SDL rasterises as triangles.
+static bool textureRunsAcross(const Vertex& p0, const Vertex& p1, const Vertex& p2) {
+    const float ex1 = p1.position.x - p0.position.x, ey1 = p1.position.y - p0.position.y;
+    const float ex2 = p2.position.x - p0.position.x, ey2 = p2.position.y - p0.position.y;
+    const float det = ex1 * ey2 - ex2 * ey1;
+    if (det == 0.f) return false;
+    const float tu1 = p1.u - p0.u, tv1 = p1.v - p0.v;
+    const float tu2 = p2.u - p0.u, tv2 = p2.v - p0.v;
+    // uv = M * xy; only the magnitudes of M's terms matter here.
+    const float dudx = tu1 * ey2 - tu2 * ey1, dudy = tu2 * ex1 - tu1 * ex2;
+    const float dvdx = tv1 * ey2 - tv2 * ey1, dvdy = tv2 * ex1 - tv1 * ex2;
+    return std::fabs(dudy) + std::fabs(dvdx) > std::fabs(dudx) + std::fabs(dvdy);
+}
+
+bool anyRunsAcross(std::span<const Vertex> vertices, std::span<const int> indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
+                              vertices[size_t(indices[i + 2])]))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace eng

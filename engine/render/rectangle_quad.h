@@ -13,6 +13,15 @@ namespace eng {
 // Vertices in design space (y up).
 bool copiesAsRectangle(std::span<const Vertex> vertices, std::span<const int> indices);
 
+// True when one of the triangles has its image's axes across the screen's (a
+// quarter turn): taken for a rectangle copy it would come out mirrored.
+bool anyRunsAcross(std::span<const Vertex> vertices, std::span<const int> indices);
+
+// A quad that is copied as a rectangle and comes out the right way round.
+inline bool copiedAsRectangle(std::span<const Vertex> vertices, std::span<const int> indices) {
+    return copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+}
+
 // A picture turned on screen, as a rotated copy takes it: the part of the
 // image (texels), the box it fills before turning (pixels, y down), the
 // clockwise turn in degrees about the box's centre, and mirroring.

@@ -20,37 +20,6 @@ namespace {
 
 constexpr int kFloatsPerVertex = 5;
 constexpr int kMaxBatchVertices = 1 << 15;
-// Device copies of images not drawn for this many frames are dropped.
-constexpr uint64_t kForgetAfterFrames = 180;
-// Opaque pictures a frame considers as hiding others, the largest.
-constexpr size_t kMostHiders = 32;
-
-// SDL's software renderer turns two triangles that form an axis-aligned
-// rectangle into a plain blit, reading the image's orientation from the
-// corners alone; a quarter turn then comes out as a mirror instead. Such a
-// triangle (one whose image axes lie across the screen axes) is therefore
-// sent with vertices of its own, which SDL rasterises as triangles.
-bool textureRunsAcross(const Vertex& p0, const Vertex& p1, const Vertex& p2) {
-    const float ex1 = p1.position.x - p0.position.x, ey1 = p1.position.y - p0.position.y;
-    const float ex2 = p2.position.x - p0.position.x, ey2 = p2.position.y - p0.position.y;
-    const float det = ex1 * ey2 - ex2 * ey1;
-    if (det == 0.f) return false;
-    const float tu1 = p1.u - p0.u, tv1 = p1.v - p0.v;
-    const float tu2 = p2.u - p0.u, tv2 = p2.v - p0.v;
-    // uv = M * xy; only the magnitudes of M's terms matter here.
-    const float dudx = tu1 * ey2 - tu2 * ey1, dudy = tu2 * ex1 - tu1 * ex2;
-    const float dvdx = tv1 * ey2 - tv2 * ey1, dvdy = tv2 * ex1 - tv1 * ex2;
-    return std::fabs(dudy) + std::fabs(dvdx) > std::fabs(dudx) + std::fabs(dvdy);
-}
-
-bool anyRunsAcross(std::span<const Vertex> vertices, std::span<const int> indices) {
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (textureRunsAcross(vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                              vertices[size_t(indices[i + 2])]))
-            return true;
-    }
-    return false;
-}
 
 bool allOpaque(std::span<const Vertex> vertices) {
     for (const Vertex& v : vertices) {
@@ -83,15 +52,10 @@ SdlRenderer* SdlRenderer::forWindow(SDL_Window* window, float designWidth, float
         logTagged(LogLevel::Error, "render", "No renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
-    auto* renderer = new SdlRenderer();
-    renderer->renderer_ = sdl;
-    renderer->designW_ = designWidth;
-    renderer->designH_ = designHeight;
-    renderer->smooth_ = true;
     SDL_RendererInfo info;
-    renderer->software_ =
+    const bool software =
         SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return renderer;
+    return new SdlRenderer(sdl, nullptr, designWidth, designHeight, true, software);
 }
 
 SdlRenderer* SdlRenderer::offscreen(int width, int height, float designWidth, float designHeight) {
@@ -104,17 +68,19 @@ SdlRenderer* SdlRenderer::offscreen(int width, int height, float designWidth, fl
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    auto* renderer = new SdlRenderer();
-    renderer->renderer_ = sdl;
-    renderer->surface_ = surface;
-    renderer->designW_ = designWidth;
-    renderer->designH_ = designHeight;
-    renderer->software_ = true;
-    return renderer;
+    return new SdlRenderer(sdl, surface, designWidth, designHeight, false, true);
 }
 
-SdlRenderer::SdlRenderer()
-    : endings_(textureEndings::subscribe([this](uint64_t id) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, float designWidth,
+                         float designHeight, bool smooth, bool software)
+    : renderer_(sdl),
+      surface_(surface),
+      designW_(designWidth),
+      designH_(designHeight),
+      smooth_(smooth),
+      software_(software),
+      textures_(sdl, smooth),
+      endings_(textureEndings::subscribe([this](uint64_t id) {
           {
               std::lock_guard lock(endedMutex_);
               ended_.push_back(id);
@@ -128,8 +94,7 @@ SdlRenderer::SdlRenderer()
 SdlRenderer::~SdlRenderer() {
     textureEndings::unsubscribe(endings_);
     stretched_.reset();
-    for (auto& entry : textures_)
-        SDL_DestroyTexture(entry.second.texture);
+    textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -145,23 +110,6 @@ void SdlRenderer::beginFrame(Color4B clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
-}
-
-SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
-    Cached& cached = textures_[texture->id()];
-    cached.lastFrame = frame_;
-    // Null when the upload failed before: not retried (nor logged) every frame.
-    if (cached.generation == texture->generation()) return cached.texture;
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
-    cached.texture = SDL_CreateTextureFromSurface(renderer_, texture->surface());
-    cached.generation = texture->generation();
-    if (!cached.texture) {
-        logTagged(LogLevel::Error, "render", "Cannot upload image \"%s\": %s",
-                  texture->name().c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(cached.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return cached.texture;
 }
 
 // SDL copies a scaled rectangle that reaches past the edge of the output
@@ -189,75 +137,18 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         drawNow(texture, vertices, indices, blend);
         return;
     }
-    Recorded r{texture,
-               recordedVertices_.size(),
-               vertices.size(),
-               recordedIndices_.size(),
-               indices.size(),
-               blend,
-               {}};
-    r.hides = hiddenBy(texture, vertices, indices, blend, {scaleX_, scaleY_, designH_});
-    recordedVertices_.insert(recordedVertices_.end(), vertices.begin(), vertices.end());
-    recordedIndices_.insert(recordedIndices_.end(), indices.begin(), indices.end());
-    recorded_.push_back(r);
+    recorded_.record(texture, vertices, indices, blend, mapping());
 }
 
-// Back to front as recorded; a draw wholly under a later opaque one is left
-// out, and a rectangle copy partly under some is drawn only around them.
-void SdlRenderer::drawRecorded() {
-    found_.clear();
-    for (size_t i = 0; i < recorded_.size(); ++i) {
-        if (!recorded_[i].hides.empty()) found_.push_back({i, recorded_[i].hides});
-    }
-    keepLargest(found_, kMostHiders);
-    hiders_.clear();
-    hiderDraws_.clear();
-    for (const Hider& h : found_) {
-        hiders_.push_back(h.rect);
-        hiderDraws_.push_back(h.draw);
-    }
-    const OutputMapping mapping{scaleX_, scaleY_, designH_};
-    size_t firstLater = 0;  // hiders_ from here on come from later draws
-    PixelRect over[8], pieces[8];
-    for (size_t i = 0; i < recorded_.size(); ++i) {
-        while (firstLater < hiderDraws_.size() && hiderDraws_[firstLater] <= i)
-            ++firstLater;
-        const Recorded& r = recorded_[i];
-        const std::span<const Vertex> vertices(recordedVertices_.data() + r.firstVertex,
-                                               r.vertexCount);
-        const std::span<const int> indices(recordedIndices_.data() + r.firstIndex, r.indexCount);
-        const PixelRect touched = touchedPixels(vertices, mapping);
-        const Cover cover =
-            hidersOver(touched, std::span(hiders_).subspan(firstLater), std::span(over));
-        if (cover.whole) {
-            ++hidden_.leftOut;
-            continue;
-        }
-        const bool copied =
-            copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
-        const int count =
-            cover.count == 0 || cover.tooMany || !copied
-                ? -1
-                : visiblePieces(touched, std::span(over, size_t(cover.count)), pieces);
-        if (count < 0) {
-            drawNow(r.texture, vertices, indices, r.blend);
-        } else if (count == 0) {
-            ++hidden_.leftOut;
-        } else {
-            ++hidden_.cut;
-            drawPieces(r, std::span(pieces, size_t(count)));
-        }
-    }
-    recorded_.clear();
-    recordedVertices_.clear();
-    recordedIndices_.clear();
-    lastHidden_ = std::exchange(hidden_, {});
+void SdlRenderer::draw(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendMode blend) {
+    drawNow(texture, vertices, indices, blend);
 }
 
 // The draw once within each piece, by the output's clip rectangle.
-void SdlRenderer::drawPieces(const Recorded& r, std::span<const PixelRect> pieces) {
-    const std::span<const Vertex> vertices(recordedVertices_.data() + r.firstVertex, r.vertexCount);
-    const std::span<const int> indices(recordedIndices_.data() + r.firstIndex, r.indexCount);
+void SdlRenderer::drawPieces(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, BlendMode blend,
+                             std::span<const PixelRect> pieces) {
     flush();
     for (size_t p = 0; p < pieces.size(); ++p) {
         const SDL_Rect clip{pieces[p].x0, pieces[p].y0, pieces[p].x1 - pieces[p].x0,
@@ -265,7 +156,7 @@ void SdlRenderer::drawPieces(const Recorded& r, std::span<const PixelRect> piece
         SDL_RenderSetClipRect(renderer_, &clip);
         // Each piece after the first draws what the first prepared.
         samePictureAgain_ = p > 0;
-        drawNow(r.texture, vertices, indices, r.blend);
+        drawNow(texture, vertices, indices, blend);
         flush();
     }
     samePictureAgain_ = false;
@@ -307,7 +198,7 @@ void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertic
     if (blend == BlendMode::Normal && (!texture || texture->opaque()) && allOpaque(vertices))
         blend = BlendMode::None;
     // A quad SDL copies as a rectangle is never rasterised, however large.
-    const bool copied = copiesAsRectangle(vertices, indices) && !anyRunsAcross(vertices, indices);
+    const bool copied = copiedAsRectangle(vertices, indices);
     Vertex clipped[4];
     if (texture && software_ &&
         drawnInSoftware(*texture, copied, blend, vertices, indices, clipped))
@@ -318,7 +209,7 @@ void SdlRenderer::drawNow(const Texture* texture, std::span<const Vertex> vertic
         flush();
         batchTextureId_ = textureId;
         batchBlend_ = blend;
-        batchDevice_ = texture ? deviceTexture(texture) : nullptr;
+        batchDevice_ = texture ? textures_.get(*texture, frame_) : nullptr;
         if (texture && !batchDevice_) {
             batchTextureId_ = 0;
             return;
@@ -388,7 +279,7 @@ void SdlRenderer::snapFillToPixelCentres(int firstVertex) {
 void SdlRenderer::drawTurned(const Texture* texture, const TurnedPicture& picture, Color4B color,
                              BlendMode blend) {
     flush();
-    SDL_Texture* device = deviceTexture(texture);
+    SDL_Texture* device = textures_.get(*texture, frame_);
     if (!device) return;
     const SDL_Rect src{int(picture.srcX), int(picture.srcY), int(picture.srcW), int(picture.srcH)};
     if (src.w <= 0 || src.h <= 0) return;
@@ -524,29 +415,19 @@ void SdlRenderer::dropEndedTextures() {
     }
     for (uint64_t id : ended) {
         if (stretched_) stretched_->forgetTexture(id);
-        auto it = textures_.find(id);
-        if (it == textures_.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
+        textures_.forget(id);
     }
 }
 
 void SdlRenderer::forgetUnusedTextures() {
     dropEndedTextures();
     if (stretched_) stretched_->forgetUnused(frame_);
-    if (frame_ % kForgetAfterFrames != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastFrame + kForgetAfterFrames < frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    textures_.forgetUnused(frame_);
 }
 
 void SdlRenderer::endFrame() {
-    drawRecorded();
+    // Back to front as recorded, less what later draws hide.
+    lastHidden_ = recorded_.replay(mapping(), *this);
     flush();
     if (surface_) {
         SDL_RenderFlush(renderer_);

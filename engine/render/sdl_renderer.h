@@ -3,10 +3,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/render/device_textures.h"
 #include "engine/render/occlusion.h"
+#include "engine/render/recorded_frame.h"
 #include "engine/render/rectangle_quad.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stretched_copies.h"
@@ -22,7 +23,7 @@ namespace eng {
 // Draws through SDL_Renderer with SDL_RenderGeometry. Design space is mapped
 // onto the output size (exact fit), y flipped. Either on a window, or
 // offscreen on a software surface that can be saved as PNG.
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, private RecordedFrame::Painter {
 public:
     // On a window's accelerated (or software) renderer.
     static SdlRenderer* forWindow(SDL_Window* window, float designWidth, float designHeight);
@@ -43,24 +44,26 @@ public:
     // default; the same picture either way).
     void setLeavesOutHidden(bool on) { leaveOutHidden_ = on; }
     // Of the last frame's draws: left out wholly, and drawn only in part.
-    struct HiddenDraws {
-        int leftOut = 0, cut = 0;
-    };
+    using HiddenDraws = RecordedFrame::HiddenDraws;
     HiddenDraws lastHiddenDraws() const { return lastHidden_; }
     // Device copies of images kept for later frames.
     size_t keptTextureCount() const { return textures_.size(); }
 
 private:
-    SdlRenderer();
+    SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, float designWidth, float designHeight,
+                bool smooth, bool software);
     void drawNow(const Texture* texture, std::span<const Vertex> vertices,
                  std::span<const int> indices, BlendMode blend);
     bool drawnInSoftware(const Texture& texture, bool copied, BlendMode blend,
                          std::span<const Vertex>& vertices, std::span<const int>& indices,
                          Vertex (&clipped)[4]);
-    struct Recorded;
-    void drawRecorded();
-    void drawPieces(const Recorded& r, std::span<const PixelRect> pieces);
-    SDL_Texture* deviceTexture(const Texture* texture);
+    // What the recorded frame hands back as it ends.
+    void draw(const Texture* texture, std::span<const Vertex> vertices,
+              std::span<const int> indices, BlendMode blend) override;
+    void drawPieces(const Texture* texture, std::span<const Vertex> vertices,
+                    std::span<const int> indices, BlendMode blend,
+                    std::span<const PixelRect> pieces) override;
+    OutputMapping mapping() const { return {scaleX_, scaleY_, designH_}; }
     bool needsClipping(std::span<const Vertex> quad, const Texture& texture) const;
     void snapToWholePixels(int firstVertex, const Texture& texture);
     void snapFillToPixelCentres(int firstVertex);
@@ -74,12 +77,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     float designW_ = 768, designH_ = 1024;
-    struct Cached {
-        SDL_Texture* texture = nullptr;
-        uint64_t generation = 0;
-        uint64_t lastFrame = 0;
-    };
-    std::unordered_map<uint64_t, Cached> textures_;
+    bool smooth_ = false;
+    // SDL's software rasteriser needs large textured triangles cut up.
+    bool software_ = false;
+    DeviceTextures textures_;
     // Consecutive triangles with the same texture and blend mode go to SDL in
     // one call: x, y, colour bits, u, v per vertex.
     std::vector<float> scratch_;
@@ -90,9 +91,6 @@ private:
     int batchVertices_ = 0;
     float scaleX_ = 1, scaleY_ = 1;
     uint64_t frame_ = 0;
-    bool smooth_ = false;
-    // SDL's software rasteriser needs large textured triangles cut up.
-    bool software_ = false;
     TriangleSplitter splitter_;
     std::unique_ptr<StretchedCopies> stretched_;  // software only
     // Images destroyed since the last frame ended: their copies go after it.
@@ -103,21 +101,10 @@ private:
     // renderer): an image ending on another thread waits for the frame's end.
     std::thread::id drawingThread_ = std::this_thread::get_id();
     bool inFrame_ = false;
-    // The frame's draws, kept until its end to see what later ones hide.
-    struct Recorded {
-        const Texture* texture = nullptr;
-        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        BlendMode blend = BlendMode::Normal;
-        PixelRect hides;
-    };
+    // On the software renderer, the frame's draws wait for its end.
     bool leaveOutHidden_ = true;
-    HiddenDraws hidden_, lastHidden_;
-    std::vector<Recorded> recorded_;
-    std::vector<Vertex> recordedVertices_;
-    std::vector<int> recordedIndices_;
-    std::vector<Hider> found_;
-    std::vector<PixelRect> hiders_;
-    std::vector<size_t> hiderDraws_;  // the recorded draw each hider is
+    RecordedFrame recorded_;
+    HiddenDraws lastHidden_;
     // The picture last prepared for a stretched or tinted draw, which a
     // draw repeated piece by piece uses again.
     struct Prepared {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/base/log.h"
+#include "engine/textures/asset_asks.h"
 #include "engine/textures/asset_paths.h"
 
 namespace eng {
@@ -13,6 +14,7 @@ FontCache& FontCache::instance() {
 }
 
 TTF_Font* FontCache::font(const std::string& file, int pointSize) {
+    noteAssetAsked(file, AssetKind::Other);
     const auto key = std::make_pair(file, pointSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (failed_.count(file)) return nullptr;

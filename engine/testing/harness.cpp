@@ -7,10 +7,12 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/waiting_audio.h"
+#include "engine/base/beside_executable.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
+#include "engine/director/application_start.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/input/event_dispatcher.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 #include "engine/textures/asset_paths.h"
 
 namespace eng {
@@ -25,16 +28,8 @@ namespace eng {
 namespace {
 
 constexpr float kDesignWidth = 768, kDesignHeight = 1024;
-// Frames are counted in double; this absorbs the rounding of 1/60.
+// Slack for seconds written in decimals, which 1/60 does not divide exactly.
 constexpr double kTimeSlack = 1e-6;
-
-std::string makeTempFolder() {
-    std::error_code error;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(error) / "quorimbel-harness-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 void walk(Node* node, std::vector<Node*>& out) {
     if (!node) return;
@@ -51,19 +46,23 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     Director::reset();
     echoLogs_ = std::getenv("QUORIMBEL_HARNESS_LOG") != nullptr;
     setLogSink([this](LogLevel, const std::string& tag, const std::string& text) {
-        logs_.push_back(text);
+        if (options_.logLine) {
+            options_.logLine(text);
+        } else {
+            logs_.push_back(text);
+        }
         if (echoLogs_) std::fprintf(stderr, "[%s] %s\n", tag.c_str(), text.c_str());
     });
 
-    if (options_.dataDir.empty()) {
-        dataDir_ = makeTempFolder();
-        ownsDataDir_ = !dataDir_.empty();
-    } else {
+    if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
         std::error_code error;
         std::filesystem::create_directories(dataDir_, error);
+    } else if (!options_.platformDataDir) {
+        freshDataDir_ = std::make_unique<TemporaryFolder>("quorimbel-harness");
+        dataDir_ = freshDataDir_->path();
     }
-    KeyValueStore::setFolder(dataDir_);
+    if (!options_.platformDataDir || !dataDir_.empty()) KeyValueStore::setFolder(dataDir_);
     KeyValueStore::resetInstance();
 
     auto audio = std::make_unique<RecordingAudio>();
@@ -71,7 +70,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     // As a platform whose files arrive late plays sound; the same as the
     // recorder alone while no asset availability is installed.
     AudioEngine::install(std::make_unique<WaitingAudio>(std::move(audio)));
-    seedRandom(options_.seed);
+    if (options_.seed) seedRandom(*options_.seed);
     Application::setLanguageOverride(options_.language);
     AssetPaths::setSearchPaths({options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir});
 
@@ -97,23 +96,16 @@ Harness::~Harness() {
     AudioEngine::install(nullptr);
     Application::setLanguageOverride("");
     setLogSink(nullptr);
-    if (ownsDataDir_) {
-        std::error_code error;
-        std::filesystem::remove_all(dataDir_, error);
-    }
+    freshDataDir_.reset();
 }
 
-void Harness::launch(const std::function<void()>& makeApp) {
-    Application* before = Application::getInstance();
-    makeApp();
-    Application* app = Application::getInstance();
-    if (!app || app == before) {
-        logTagged(LogLevel::Error, "harness", "launch: no new application was created");
-        return;
-    }
-    app_ = app;
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
+bool Harness::launch(const std::function<void()>& makeApp) {
+    const Size frameSize = options_.frameSize;
+    const ApplicationStart start =
+        startApplication(makeApp, [frameSize] { return std::optional<Size>(frameSize); });
+    if (start != ApplicationStart::Launched) return false;
+    app_ = Application::getInstance();
+    return true;
 }
 
 void Harness::runScene(Scene* scene) {
@@ -121,23 +113,21 @@ void Harness::runScene(Scene* scene) {
 }
 
 void Harness::frame() {
+    ++frames_;
+    if (watcher_) watcher_->frameStarts();
     Director::getInstance()->mainLoop(kFrame);
-    time_ += kFrame;
+    if (watcher_) watcher_->frameEnded();
 }
 
-void Harness::frames(int n) {
-    for (int i = 0; i < n; ++i)
+void Harness::frames(long n) {
+    for (long i = 0; i < n; ++i)
         frame();
 }
 
-void Harness::advance(float seconds) {
-    const double until = time_ + seconds;
-    while (time_ < until - kTimeSlack)
+void Harness::advance(double seconds) {
+    const double target = time() + seconds;
+    while (time() + kTimeSlack < target)
         frame();
-}
-
-double Harness::time() const {
-    return time_;
 }
 
 void Harness::touchDown(Vec2 designPoint, int id) {
@@ -161,15 +151,13 @@ void Harness::tap(Vec2 designPoint, int id) {
     touchUp(designPoint, id);
 }
 
-void Harness::drag(Vec2 from, Vec2 to, int moves, float seconds, int id) {
+void Harness::drag(Vec2 from, Vec2 to, long moves, double seconds, int id) {
     touchDown(from, id);
-    const double start = time_;
-    for (int i = 1; i <= moves; ++i) {
-        const double until = start + double(seconds) * i / moves;
-        while (time_ < until - kTimeSlack)
-            frame();
-        const float t = float(i) / float(moves);
-        touchMove(from + (to - from) * t, id);
+    const double start = time();
+    for (long i = 1; i <= moves; ++i) {
+        const float f = float(i) / float(moves);
+        advance(start + seconds * f - time());
+        touchMove(from + (to - from) * f, id);
     }
     if (moves <= 0) advance(seconds);
     touchUp(to, id);
@@ -179,6 +167,14 @@ void Harness::back() {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     dispatcher->keyPressed(KeyCode::Back);
     dispatcher->keyReleased(KeyCode::Back);
+}
+
+void Harness::background() {
+    if (app_) app_->applicationDidEnterBackground();
+}
+
+void Harness::foreground() {
+    if (app_) app_->applicationWillEnterForeground();
 }
 
 bool Harness::logged(const std::string& text) const {
@@ -249,7 +245,8 @@ bool Harness::screenshot(const std::string& pngFile) {
 }
 
 std::string Harness::defaultAssetDir() {
-    return QUORIMBEL_BUILD_ASSET_DIR;
+    // Tests and tools are built beside the build's assets, as the game is.
+    return besideExecutable("assets");
 }
 
 }  // namespace eng

@@ -16,6 +16,9 @@ public:
     // arrived, from 0 to 1; at 1 it can be built. Asking may tell the
     // platform that this screen's data is wanted now.
     virtual float sceneReadiness(const std::string& sceneKey) = 0;
+    // The share of the bytes that screen needs that has arrived, from 0 to
+    // 1, for a mark that fills as they come; by default its readiness.
+    virtual float sceneProgress(const std::string& sceneKey) { return sceneReadiness(sceneKey); }
 
     // The one in use, or null. Not owned.
     static AssetAvailability* current();

@@ -41,12 +41,13 @@ AssetSizes parseAssetManifest(std::string_view text) {
     return sizes;
 }
 
-std::optional<Size> recordedImageSize(const std::string& file) {
+const AssetSizes& recordedImageSizes() {
     // Read once per manifest found: tests and tools switch asset folders.
     static std::mutex mutex;
     static std::map<std::string, AssetSizes> manifests;
+    static const AssetSizes none;
     const std::string path = AssetPaths::fullPath("manifest.txt");
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return none;
     std::lock_guard lock(mutex);
     auto known = manifests.find(path);
     if (known == manifests.end()) {
@@ -57,11 +58,19 @@ std::optional<Size> recordedImageSize(const std::string& file) {
                                        reinterpret_cast<const char*>(bytes.data()), bytes.size())))
                     .first;
     }
-    auto entry = known->second.find(file);
-    if (entry == known->second.end() || entry->second.width <= 0 || entry->second.height <= 0) {
+    return known->second;
+}
+
+std::optional<Size> recordedImageSize(const AssetSizes& sizes, const std::string& file) {
+    auto entry = sizes.find(file);
+    if (entry == sizes.end() || entry->second.width <= 0 || entry->second.height <= 0) {
         return std::nullopt;
     }
     return entry->second;
+}
+
+std::optional<Size> recordedImageSize(const std::string& file) {
+    return recordedImageSize(recordedImageSizes(), file);
 }
 
 }  // namespace eng

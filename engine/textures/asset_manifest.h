@@ -18,5 +18,10 @@ AssetSizes parseAssetManifest(std::string_view text);
 // paths; none when there is no manifest, it does not list the file, or the
 // file has no pixels (a sound, a font).
 std::optional<Size> recordedImageSize(const std::string& file);
+// Every recorded size, for asking about many files at once: the manifest is
+// looked for on the search paths once per call, not once per file. Empty
+// when there is none; lives as long as the program.
+const AssetSizes& recordedImageSizes();
+std::optional<Size> recordedImageSize(const AssetSizes& sizes, const std::string& file);
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/textures/ahead_decoder.h"
+#include "engine/textures/asset_asks.h"
 #include "engine/textures/asset_availability.h"
 #include "engine/textures/asset_manifest.h"
 #include "engine/textures/asset_paths.h"
@@ -39,10 +40,51 @@ Texture* TextureCache::keepStandIn(const std::string& file) {
     return standIn ? keep(file, Texture::createFromSurface(standIn, file)) : nullptr;
 }
 
+// An image still on its way is drawn as nothing until it comes, at its
+// recorded size so that layout and hit tests hold, and its pixels are put in
+// place then (arrivals()): the sprites that hold it show it at once.
+Texture* TextureCache::keepComing(const std::string& file) {
+    const std::optional<Size> size = recordedImageSize(file);
+    if (!size) return nullptr;
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, int(size->width), int(size->height), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!clear) return nullptr;
+    SDL_FillRect(clear, nullptr, 0);
+    Texture* texture = keep(file, Texture::createFromSurface(clear, file));
+    if (texture) coming_.insert(file);
+    return texture;
+}
+
+std::optional<AheadDecoder::Decoded> TextureCache::readFile(const std::string& file) {
+    const std::string path = AssetPaths::fullPath(file);
+    if (path.empty()) return std::nullopt;
+    AheadDecoder::Decoded decoded;
+    decoded.surface = IMG_Load(path.c_str());
+    if (!decoded.surface) decoded.error = IMG_GetError();
+    return decoded;
+}
+
+// The one line of a file that cannot be had, which is remembered.
+void TextureCache::reportFailure(const std::string& file, const AheadDecoder::Decoded* unreadable) {
+    failed_.insert(file);
+    if (unreadable) {
+        logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
+                  unreadable->surface ? "out of memory" : unreadable->error.c_str());
+    } else {
+        logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
+    }
+}
+
+Texture* TextureCache::fail(const std::string& file, const AheadDecoder::Decoded* unreadable) {
+    reportFailure(file, unreadable);
+    return keepStandIn(file);
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
+    noteAssetAsked(file, AssetKind::Image);
     if (Texture* known = find(file)) return known;
     if (failed_.count(file)) return keepStandIn(file);
-    if (readListener_) readListener_(file);
+    if (!assetReady(file)) return keepComing(file);
     std::optional<AheadDecoder::Decoded> decoded;
     if (decoder_) decoded = decoder_->take(file);
     if (decoded && decoded->texture) {
@@ -50,27 +92,42 @@ Texture* TextureCache::addImage(const std::string& file) {
         decoded->texture->release();
         return texture;
     }
-    if (!decoded) {
-        const std::string path = AssetPaths::fullPath(file);
-        if (path.empty()) {
-            // One still on its way is looked for again when asked again.
-            if (assetReady(file)) failed_.insert(file);
-            logTagged(LogLevel::Error, "textures", "Image \"%s\" not found", file.c_str());
-            return keepStandIn(file);
-        }
-        decoded.emplace();
-        decoded->surface = IMG_Load(path.c_str());
-        if (!decoded->surface) decoded->error = IMG_GetError();
-    }
+    if (!decoded) decoded = readFile(file);
+    if (!decoded) return fail(file, nullptr);
     Texture* texture =
         decoded->surface ? keep(file, Texture::createFromSurface(decoded->surface, file)) : nullptr;
-    if (!texture) {
-        failed_.insert(file);
-        logTagged(LogLevel::Error, "textures", "Image \"%s\" could not be read: %s", file.c_str(),
-                  decoded->surface ? "out of memory" : decoded->error.c_str());
-        return keepStandIn(file);
+    return texture ? texture : fail(file, &*decoded);
+}
+
+void TextureCache::arrivals() {
+    for (auto it = coming_.begin(); it != coming_.end();) {
+        const std::string& file = *it;
+        auto kept = textures_.find(file);
+        if (kept == textures_.end()) {  // let go meanwhile: read when asked again
+            it = coming_.erase(it);
+            continue;
+        }
+        if (!assetReady(file)) {
+            ++it;
+            continue;
+        }
+        std::optional<AheadDecoder::Decoded> decoded;
+        if (decoder_) decoded = decoder_->take(file);
+        if (decoded && decoded->texture) {  // made on this thread: its pixels are copied
+            decoded->surface = SDL_DuplicateSurface(decoded->texture->surface());
+            decoded->texture->release();
+            decoded->texture = nullptr;
+        }
+        if (!decoded) decoded = readFile(file);
+        Texture* texture = kept->second.texture;
+        if (!decoded || !texture->replaceSurface(decoded->surface)) {
+            // Come and still unreadable: missing for good, drawn as such.
+            reportFailure(file, decoded ? &*decoded : nullptr);
+            if (SDL_Surface* standIn = missingImageSurface(file)) texture->replaceSurface(standIn);
+        }
+        it = coming_.erase(it);
     }
-    return texture;
+    prefetchArrivals();
 }
 
 Texture* TextureCache::addImageData(const std::string& key,
@@ -99,6 +156,8 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     prefetched_ = files;
     firstComing_.clear();
     size_t bytes = 0;
+    // A screen start asks about hundreds of files: the manifest is found once.
+    const AssetSizes& sizes = recordedImageSizes();
     for (const std::string& file : files) {
         if (failed_.count(file)) continue;
         if (!assetReady(file)) {
@@ -113,7 +172,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
             continue;
         }
         // Images the manifest does not size are left to be read when asked.
-        const std::optional<Size> size = recordedImageSize(file);
+        const std::optional<Size> size = recordedImageSize(sizes, file);
         if (!size) continue;
         bytes += size_t(size->width) * size_t(size->height) * 4;
         if (bytes > prefetchBudget_) break;
@@ -149,6 +208,7 @@ void TextureCache::removeAll() {
     prefetched_.clear();
     firstComing_.clear();
     paths_.clear();
+    coming_.clear();
     for (auto& entry : textures_)
         entry.second.texture->release();
     textures_.clear();

@@ -1,28 +1,23 @@
 #include "platform/automation/headless_runner.h"
 
-#include <cmath>
 #include <filesystem>
 
-#include "engine/base/log.h"
-#include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/render/sdl_renderer.h"
 #include "game/app/design_space.h"
 #include "game/app/reward_callback.h"
-#include "platform/automation/game_start.h"
+#include "platform/app_start.h"
 #include "platform/automation/host_stage.h"
 #include "platform/automation/page_turn.h"
 #include "platform/automation/scene_dump.h"
 #include "platform/automation/transcript.h"
 #include "platform/sdl_shared/banner_renderer.h"
 #include "platform/sdl_shared/scene_names.h"
+#include "platform/start/game_start.h"
 
 namespace automation {
 
 namespace {
-
-constexpr float kFrameSeconds = 1.f / HeadlessRunner::kFramesPerSecond;
 
 HostConfig hostConfig(const Options& o) {
     return {.bannerScale = o.bannerScale, .reward = o.rewardMode(false), .missing = o.hostMissing};
@@ -32,8 +27,19 @@ PixelSize outputSize(const Options& o) {
     return o.size.value_or(HeadlessRunner::kDefaultShotSize);
 }
 
-eng::EventDispatcher* dispatcher() {
-    return eng::Director::getInstance()->getEventDispatcher();
+// The command line's engine set-up, as the harness does it. With no data
+// folder named, a script plays on the player's own saved game.
+eng::Harness::Options harnessOptions(const Options& o, Transcript& transcript) {
+    const PixelSize size = outputSize(o);
+    eng::Harness::Options h;
+    h.frameSize = eng::Size(float(size.width), float(size.height));
+    h.assetDir = start::assetFolder(o);
+    h.dataDir = o.dataDir;
+    h.platformDataDir = true;
+    h.seed = o.seed;
+    h.language = o.lang;
+    h.logLine = [&transcript](const std::string& text) { transcript.add("log", text); };
+    return h;
 }
 
 void makeParentFolder(const std::string& file) {
@@ -47,13 +53,9 @@ void makeParentFolder(const std::string& file) {
 HeadlessRunner::HeadlessRunner(const Options& options, Transcript& transcript)
     : options_(options), transcript_(transcript), host_(hostConfig(options), *this) {
     transcript_.setClock(0);
-    eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& text) {
-        transcript_.add("log", text);
-    });
-    auto audio = std::make_unique<eng::RecordingAudio>();
-    audio_ = audio.get();
-    audio_->setListener(this);
-    eng::AudioEngine::install(std::move(audio));
+    harness_ = std::make_unique<eng::Harness>(harnessOptions(options_, transcript_));
+    harness_->audio().setListener(this);
+    harness_->watchFrames(this);
     host::setCurrentHost(&host_);
 }
 
@@ -61,93 +63,33 @@ HeadlessRunner::~HeadlessRunner() {
     lastScene_.reset(nullptr);
     shotBanner_.reset();
     shotRenderer_.reset();
+    // The game's last words still reach the transcript and the host.
     eng::Director::reset();
     host::setCurrentHost(nullptr);
-    audio_->setListener(nullptr);
-    eng::AudioEngine::install(nullptr);
-    eng::setLogSink(nullptr);
+    harness_->audio().setListener(nullptr);
+    harness_.reset();
 }
 
 bool HeadlessRunner::launch() {
-    configureEngine(options_);
-    app_ = createGame();
-    if (!app_) {
+    start::warnIfMissing(start::assetFolder(options_));
+    if (!harness_->launch([] { quorimbel_native_start(nullptr); })) {
         transcript_.add("log", "the native-start hook made no app object");
         return false;
     }
-    const PixelSize size = outputSize(options_);
-    launchGame(app_, eng::Size(float(size.width), float(size.height)));
     noteSceneChange();
     return true;
 }
 
-void HeadlessRunner::frame() {
-    rewards_.deliverDue(time());
-    ++frames_;
+void HeadlessRunner::frameStarts() {
+    const long long before = harness_->frameCount() - 1;
+    rewards_.deliverDue(double(before) / eng::Harness::kFramesPerSecond);
     // What happens during the frame is stamped with the time it reaches.
     transcript_.setClock(time());
-    eng::Director::getInstance()->mainLoop(kFrameSeconds);
+}
+
+void HeadlessRunner::frameEnded() {
     noteSceneChange();
-    pageTurn(frames_);
-}
-
-void HeadlessRunner::frames(long n) {
-    for (long i = 0; i < n; ++i)
-        frame();
-}
-
-void HeadlessRunner::advance(double seconds) {
-    // Slack for seconds written in decimals: "wait 0.1" is 6 frames, not 7.
-    constexpr double kSlack = 1e-6;
-    const double target = time() + seconds;
-    while (time() + kSlack < target)
-        frame();
-}
-
-eng::Vec2 HeadlessRunner::toView(eng::Vec2 designPoint) const {
-    return eng::Director::getInstance()->convertToUI(designPoint);
-}
-
-void HeadlessRunner::touchDown(eng::Vec2 p, int finger) {
-    dispatcher()->touchBegan(finger, toView(p));
-}
-
-void HeadlessRunner::touchMove(eng::Vec2 p, int finger) {
-    dispatcher()->touchMoved(finger, toView(p));
-}
-
-void HeadlessRunner::touchUp(eng::Vec2 p, int finger) {
-    dispatcher()->touchEnded(finger, toView(p));
-}
-
-void HeadlessRunner::tap(eng::Vec2 p) {
-    touchDown(p);
-    frame();
-    touchUp(p);
-}
-
-void HeadlessRunner::drag(eng::Vec2 from, eng::Vec2 to, long moves, double seconds) {
-    touchDown(from);
-    const double start = time();
-    for (long i = 1; i <= moves; ++i) {
-        const float f = float(i) / float(moves);
-        advance(start + seconds * f - time());
-        touchMove(from + (to - from) * f);
-    }
-    touchUp(to);
-}
-
-void HeadlessRunner::back() {
-    dispatcher()->keyPressed(eng::KeyCode::Back);
-    dispatcher()->keyReleased(eng::KeyCode::Back);
-}
-
-void HeadlessRunner::background() {
-    if (app_) app_->applicationDidEnterBackground();
-}
-
-void HeadlessRunner::foreground() {
-    if (app_) app_->applicationWillEnterForeground();
+    pageTurn(harness_->frameCount());
 }
 
 void HeadlessRunner::reward(bool fromThread) {
@@ -168,7 +110,7 @@ bool HeadlessRunner::shot(const std::string& file) {
             std::make_unique<sdl_shared::BannerRenderer>(*shotRenderer_, options_.bannerScale);
     }
     shotBanner_->beginFrame(eng::Color4B{0, 0, 0, 255});
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
+    if (eng::Scene* scene = harness_->runningScene()) {
         scene->visit(*shotBanner_, eng::AffineTransform::identity());
     }
     shotBanner_->endFrame();
@@ -177,11 +119,11 @@ bool HeadlessRunner::shot(const std::string& file) {
 }
 
 bool HeadlessRunner::dump(const std::string& file) {
-    return writeSceneDump(eng::Director::getInstance()->getRunningScene(), time(), file);
+    return writeSceneDump(harness_->runningScene(), time(), file);
 }
 
 std::string HeadlessRunner::runningClass() const {
-    return sdl_shared::sceneClassName(eng::Director::getInstance()->getRunningScene());
+    return sdl_shared::sceneClassName(harness_->runningScene());
 }
 
 bool HeadlessRunner::ended() const {
@@ -200,7 +142,7 @@ void HeadlessRunner::onAudioEvent(const std::string& event) {
 }
 
 void HeadlessRunner::noteSceneChange() {
-    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    eng::Scene* running = harness_->runningScene();
     if (running == lastScene_.get()) return;
     // Held, so a later scene cannot come back at the same address unnoticed.
     lastScene_.reset(running);

@@ -8,13 +8,13 @@
 
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/testing/temporary_folder.h"
 #include "platform/automation/headless_runner.h"
 #include "platform/automation/monkey_alarm.h"
 #include "platform/automation/monkey_dice.h"
 #include "platform/automation/monkey_guide.h"
 #include "platform/automation/options.h"
 #include "platform/automation/screen_census.h"
-#include "platform/automation/temporary_folder.h"
 #include "platform/automation/toddler.h"
 #include "platform/automation/transcript.h"
 
@@ -145,7 +145,7 @@ bool MonkeyRun::check() {
     const double end = game_.time() + kInputGuardLimit;
     const eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
     while (!input->isEnabled() && game_.time() < end)
-        game_.frame();
+        game_.harness().frame();
     return input->isEnabled();
 }
 
@@ -220,7 +220,7 @@ int runMonkey(const Options& given) {
     // A video the child asks for is watched, so rewards come as on a phone.
     if (!options.reward) options.reward = RewardMode::Watch;
     // The saved game of a monkey run is its own, unless the command line names one.
-    TemporaryFolder store("quorimbel-monkey");
+    eng::TemporaryFolder store("quorimbel-monkey");
     if (options.dataDir.empty()) options.dataDir = store.path();
 
     const unsigned long long seed = *given.monkey;

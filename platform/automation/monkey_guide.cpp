@@ -75,14 +75,14 @@ bool reachLevelScreen(HeadlessRunner& game, double limit) {
         if (game.time() >= end) return false;
         if (HelloWorld* menu = running<HelloWorld>()) {
             if (LanguageSelection* overlay = openOverlay<LanguageSelection>(menu)) {
-                game.tap(centreOnScreen(overlay->close_button));
+                game.harness().tap(centreOnScreen(overlay->close_button));
             } else if (menu->play_button) {
-                game.tap(centreOnScreen(menu->play_button));
+                game.harness().tap(centreOnScreen(menu->play_button));
             }
         } else if (!running<Loading_Screen>()) {
-            game.back();
+            game.harness().back();
         }
-        game.advance(kStep);
+        game.harness().advance(kStep);
     }
     return false;
 }
@@ -98,11 +98,11 @@ bool openPlayArea(HeadlessRunner& game, PlayAreaChoice area, double limit) {
             continue;
         }
         if (Rate_Us_Popup_screen* popup = openOverlay<Rate_Us_Popup_screen>(level)) {
-            game.tap(centreOnScreen(popup->rate_item));
-            game.advance(kStep);
+            game.harness().tap(centreOnScreen(popup->rate_item));
+            game.harness().advance(kStep);
         } else {
-            game.tap(centreOnScreen(buttonOf(*level, area)));
-            game.advance(kAreaOpening);
+            game.harness().tap(centreOnScreen(buttonOf(*level, area)));
+            game.harness().advance(kAreaOpening);
         }
     }
     return false;
@@ -114,8 +114,8 @@ bool reachMainMenu(HeadlessRunner& game, double limit) {
         if (running<HelloWorld>()) return true;
         if (game.time() >= end) return false;
         if (running<level_screen>()) {
-            game.back();
-            game.advance(kStep);
+            game.harness().back();
+            game.harness().advance(kStep);
         } else if (!reachLevelScreen(game, end - game.time())) {
             return false;
         }

@@ -48,6 +48,23 @@ std::string knownHostMethods() {
     return list;
 }
 
+// The methods for the help text, from `column` on, in lines of at most 80
+// characters under its descriptions.
+std::string wrappedHostMethods(size_t column) {
+    std::string text;
+    for (size_t i = 0; i < kHostMethods.size(); ++i) {
+        const std::string word =
+            std::string(kHostMethods[i].name) + (i + 1 < kHostMethods.size() ? "," : "");
+        if (column + 1 + word.size() > 80) {
+            text += "\n" + std::string(24, ' ');
+            column = 24;
+        }
+        text += " " + word;
+        column += 1 + word.size();
+    }
+    return text;
+}
+
 // Applies a value; returns why it is wrong, or "".
 using Apply = std::function<std::string(Options&, const std::string&)>;
 
@@ -264,9 +281,9 @@ Options:
   --assets DIR           folder of the game's files (default: assets beside the
                          program)
   --record-scene-images FILE
-                         headless: write which images each screen reads and
+                         headless: write which files each screen asks for and
                          which screen follows which (the assets' own
-                         scene_images.txt, read to decode images ahead)
+                         scene_images.txt, the screen plan)
   --lang CODE            device language, two letters (en, fr, de, ja, ...)
   --banner-scale F       what the host answers for the banner scale, 0 < F <= 1
                          (default 1: no banner; otherwise a strip is drawn in
@@ -275,9 +292,8 @@ Options:
                          rewarded videos: ask in a dialog (default with a
                          window), watch at once, or skip (default headless);
                          a watched video reports its reward 1 s later
-  --host-missing NAME    the host lacks this method (repeatable): getScaleLevel,
-                         extiDialog, displayVideoAds, callRewardedVideo,
-                         showFullAd, rateUs, shareApp, moreGames
+  --host-missing NAME    the host lacks this method (repeatable):)" +
+           wrappedHostMethods(65) + R"(
   --seed N               seed the random source, so runs repeat
   --size WxH             window size, or the size of screenshots (768x1024)
   --preview-particle FILE [--at S] --shot OUT.png

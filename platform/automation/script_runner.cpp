@@ -63,34 +63,34 @@ std::string ScriptRunner::runLine(const std::string& line) {
     const ScriptCommand& c = *parsed.command;
     switch (c.op) {
         case ScriptOp::Wait:
-            game_.advance(c.numbers[0]);
+            game_.harness().advance(c.numbers[0]);
             break;
         case ScriptOp::Frames:
-            game_.frames(long(c.numbers[0]));
+            game_.harness().frames(long(c.numbers[0]));
             break;
         case ScriptOp::Tap:
-            game_.tap(point(c, 0));
+            game_.harness().tap(point(c, 0));
             break;
         case ScriptOp::Down:
-            game_.touchDown(point(c, 0));
+            game_.harness().touchDown(point(c, 0));
             break;
         case ScriptOp::Move:
-            game_.touchMove(point(c, 0));
+            game_.harness().touchMove(point(c, 0));
             break;
         case ScriptOp::Up:
-            game_.touchUp(point(c, 0));
+            game_.harness().touchUp(point(c, 0));
             break;
         case ScriptOp::Drag:
-            game_.drag(point(c, 0), point(c, 2), long(c.numbers[4]), c.numbers[5]);
+            game_.harness().drag(point(c, 0), point(c, 2), long(c.numbers[4]), c.numbers[5]);
             break;
         case ScriptOp::Back:
-            game_.back();
+            game_.harness().back();
             break;
         case ScriptOp::Background:
-            game_.background();
+            game_.harness().background();
             break;
         case ScriptOp::Foreground:
-            game_.foreground();
+            game_.harness().foreground();
             break;
         case ScriptOp::Reward:
             game_.reward(c.fromThread);

@@ -34,6 +34,9 @@ eng::Vec2 Toddler::near(eng::Vec2 p, float reach) {
         {p.x + float(dice_.between(-reach, reach)), p.y + float(dice_.between(-reach, reach))});
 }
 
+Toddler::Toddler(HeadlessRunner& game, MonkeyDice& dice)
+    : game_(game), hand_(game.harness()), dice_(dice) {}
+
 void Toddler::play(bool settled) {
     ++counts_.gestures;
     const int roll = dice_.below(100);
@@ -50,13 +53,13 @@ void Toddler::play(bool settled) {
     } else if (roll < 75) {
         twoFingers();
     } else if (roll < 88) {
-        game_.advance(dice_.between(0.1, 5.0));  // looking
+        hand_.advance(dice_.between(0.1, 5.0));  // looking
     } else if (roll < 92) {
         if (!settled || dice_.chance(0.15)) {
             ++counts_.backs;
-            game_.back();
+            hand_.back();
         }
-        game_.frames(dice_.between(1, 30));
+        hand_.frames(dice_.between(1, 30));
     } else if (roll < 95) {
         tripToBackground();
     } else {
@@ -66,8 +69,8 @@ void Toddler::play(bool settled) {
 
 void Toddler::tapSomething() {
     ++counts_.taps;
-    game_.tap(somethingShown());
-    game_.frames(dice_.between(1, 40));
+    hand_.tap(somethingShown());
+    hand_.frames(dice_.between(1, 40));
 }
 
 void Toddler::hammer() {
@@ -75,8 +78,8 @@ void Toddler::hammer() {
     const int taps = dice_.between(3, 25);
     for (int i = 0; i < taps; ++i) {
         ++counts_.taps;
-        game_.tap(near(spot, 6));
-        game_.frames(dice_.between(0, 4));
+        hand_.tap(near(spot, 6));
+        hand_.frames(dice_.between(0, 4));
     }
 }
 
@@ -90,37 +93,37 @@ void Toddler::drag() {
     // compiler's own, and a seed plays the same game from any compiler.
     const double seconds = dice_.between(0.1, 3.0);
     const int moves = dice_.between(2, 60);
-    game_.drag(from, to, moves, seconds);
-    game_.frames(dice_.between(1, 20));
+    hand_.drag(from, to, moves, seconds);
+    hand_.frames(dice_.between(1, 20));
 }
 
 void Toddler::scribble() {
     ++counts_.drags;
     eng::Vec2 at = somethingShown();
-    game_.touchDown(at);
+    hand_.touchDown(at);
     const int strokes = dice_.between(10, 150);
     for (int i = 0; i < strokes; ++i) {
         at = near(at, 60);
-        game_.frames(dice_.between(0, 2));
-        game_.touchMove(at);
+        hand_.frames(dice_.between(0, 2));
+        hand_.touchMove(at);
     }
-    game_.frame();
-    game_.touchUp(at);
+    hand_.frame();
+    hand_.touchUp(at);
 }
 
 void Toddler::hold() {
     ++counts_.holds;
     eng::Vec2 at = somethingShown();
-    game_.touchDown(at);
+    hand_.touchDown(at);
     const double end = game_.time() + dice_.between(1.0, 8.0);
     while (game_.time() < end) {
-        game_.frames(dice_.between(5, 60));
+        hand_.frames(dice_.between(5, 60));
         if (dice_.chance(0.3)) {
             at = near(at, 3);  // a finger is never quite still
-            game_.touchMove(at);
+            hand_.touchMove(at);
         }
     }
-    game_.touchUp(at);
+    hand_.touchUp(at);
 }
 
 // A second finger lands while the first is down; both wander, and they lift
@@ -128,45 +131,45 @@ void Toddler::hold() {
 void Toddler::twoFingers() {
     ++counts_.drags;
     eng::Vec2 first = somethingShown(), second = somethingShown();
-    game_.touchDown(first, 0);
-    game_.frames(dice_.between(0, 20));
-    game_.touchDown(second, 1);
+    hand_.touchDown(first, 0);
+    hand_.frames(dice_.between(0, 20));
+    hand_.touchDown(second, 1);
     const int moves = dice_.between(0, 40);
     for (int i = 0; i < moves; ++i) {
-        game_.frame();
+        hand_.frame();
         if (dice_.chance(0.5)) {
             first = near(first, 30);
-            game_.touchMove(first, 0);
+            hand_.touchMove(first, 0);
         } else {
             second = near(second, 30);
-            game_.touchMove(second, 1);
+            hand_.touchMove(second, 1);
         }
     }
     const bool firstUp = dice_.chance(0.5);
-    game_.touchUp(firstUp ? first : second, firstUp ? 0 : 1);
-    game_.frames(dice_.between(0, 10));
-    game_.touchUp(firstUp ? second : first, firstUp ? 1 : 0);
-    game_.frames(dice_.between(1, 10));
+    hand_.touchUp(firstUp ? first : second, firstUp ? 0 : 1);
+    hand_.frames(dice_.between(0, 10));
+    hand_.touchUp(firstUp ? second : first, firstUp ? 1 : 0);
+    hand_.frames(dice_.between(1, 10));
 }
 
 // No frame runs while a phone keeps the app in the background; the host's
 // reward for a video may arrive just then.
 void Toddler::tripToBackground() {
     ++counts_.trips;
-    game_.background();
+    hand_.background();
     if (dice_.chance(0.3)) {
         ++counts_.otherThreadRewards;
         game_.reward(true);
     }
-    game_.foreground();
-    game_.frames(dice_.between(1, 30));
+    hand_.foreground();
+    hand_.frames(dice_.between(1, 30));
 }
 
 void Toddler::reward() {
     const bool fromThread = dice_.chance(0.5);
     ++(fromThread ? counts_.otherThreadRewards : counts_.mainThreadRewards);
     game_.reward(fromThread);
-    game_.frames(dice_.between(1, 10));
+    hand_.frames(dice_.between(1, 10));
 }
 
 }  // namespace automation

@@ -9,6 +9,10 @@
 #include "engine/base/geometry.h"
 #include "platform/automation/monkey_dice.h"
 
+namespace eng {
+class Harness;
+}
+
 namespace automation {
 
 class HeadlessRunner;
@@ -26,7 +30,7 @@ struct ToddlerCounts {
 
 class Toddler {
 public:
-    Toddler(HeadlessRunner& game, MonkeyDice& dice) : game_(game), dice_(dice) {}
+    Toddler(HeadlessRunner& game, MonkeyDice& dice);
 
     // One gesture, and the time it takes. A settled toddler (`settled`)
     // stays on the screen it is on, mostly: the back key is rare.
@@ -47,6 +51,7 @@ private:
     void reward();
 
     HeadlessRunner& game_;
+    eng::Harness& hand_;  // what the toddler's fingers reach
     MonkeyDice& dice_;
     ToddlerCounts counts_;
 };

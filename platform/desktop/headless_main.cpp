@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "engine/director/scene_image_recorder.h"
+#include "engine/testing/temporary_folder.h"
 #include "platform/automation/headless_runner.h"
 #include "platform/automation/options.h"
 #include "platform/automation/script_runner.h"
-#include "platform/automation/temporary_folder.h"
 #include "platform/automation/transcript.h"
 #include "platform/desktop/demo_script.h"
 
@@ -20,7 +20,6 @@ namespace desktop {
 using automation::HeadlessRunner;
 using automation::Options;
 using automation::ScriptRunner;
-using automation::TemporaryFolder;
 using automation::Transcript;
 
 namespace {
@@ -46,7 +45,7 @@ int runHeadless(const Options& given) {
     const bool demo = options.script.empty();
     // The demo leaves the player's own saved game alone: a fresh store, removed
     // afterwards.
-    TemporaryFolder demoStore("quorimbel-demo");
+    eng::TemporaryFolder demoStore("quorimbel-demo");
     if (demo && options.dataDir.empty()) options.dataDir = demoStore.path();
 
     eng::SceneImageRecorder recorder;

@@ -4,15 +4,15 @@
 
 #include "engine/director/director.h"
 #include "engine/testing/particle_preview.h"
-#include "platform/automation/game_start.h"
 #include "platform/automation/options.h"
+#include "platform/start/game_start.h"
 
 namespace desktop {
 
 using automation::Options;
 
 int runParticlePreview(const Options& options) {
-    configureEngine(options);
+    start::configureEngine(options);
     const float seconds = options.previewAt.value_or(kDefaultPreviewSeconds);
     const int live = eng::previewParticle(options.previewParticle, seconds, options.shot);
     eng::Director::reset();

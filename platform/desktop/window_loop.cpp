@@ -5,29 +5,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
+#include "engine/director/application_start.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
 #include "game/app/design_space.h"
-#include "platform/automation/game_start.h"
 #include "platform/automation/options.h"
 #include "platform/automation/stand_in_host.h"
 #include "platform/desktop/window_dialogs.h"
 #include "platform/sdl_shared/banner_renderer.h"
 #include "platform/sdl_shared/sdl_input.h"
+#include "platform/start/game_start.h"
 
 namespace desktop {
 
-using automation::configureEngine;
-using automation::createGame;
 using automation::HostConfig;
-using automation::launchGame;
 using automation::Options;
 using automation::PixelSize;
 using automation::StandInHost;
@@ -127,14 +126,14 @@ private:
     void toBackground() {
         if (minimised_) return;
         minimised_ = true;
-        eng::logTagged(eng::LogLevel::Info, "desktop", "The window is minimised: pausing");
+        eng::logTagged(eng::LogLevel::Info, "window", "The window is minimised: pausing");
         app_->applicationDidEnterBackground();
     }
 
     void toForeground() {
         if (!minimised_) return;
         minimised_ = false;
-        eng::logTagged(eng::LogLevel::Info, "desktop", "The window is back: resuming");
+        eng::logTagged(eng::LogLevel::Info, "window", "The window is back: resuming");
         app_->applicationWillEnterForeground();
     }
 
@@ -180,45 +179,52 @@ std::optional<int> runWindowed(const Options& options) {
         return std::nullopt;
     }
 
-    configureEngine(options);
+    start::configureEngine(options);
     installSound();
-    eng::Application* app = createGame();
-    if (!app) {
+    const PixelSize size = options.size.value_or(kDefaultWindow);
+    SDL_Window* window = nullptr;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+    std::optional<BannerRenderer> banner;
+    std::optional<WindowDialogs> dialogs;
+    std::optional<StandInHost> desktopHost;
+    const eng::ApplicationStart started = start::startGame([&]() -> std::optional<eng::Size> {
+        requestSurface(eng::Application::surfaceAttributes());
+        window = SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.width, size.height, SDL_WINDOW_RESIZABLE);
+        if (window)
+            renderer.reset(eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight));
+        if (!renderer) {
+            std::fprintf(stderr, "quorimbel: cannot open the window: %s\n", SDL_GetError());
+            return std::nullopt;
+        }
+        banner.emplace(*renderer, options.bannerScale);
+        dialogs.emplace(window);
+        desktopHost.emplace(hostConfig(options), *dialogs);
+        host::setCurrentHost(&*desktopHost);
+        eng::Director::getInstance()->setRenderer(&*banner);
+        return eng::Size(float(size.width), float(size.height));
+    });
+    if (started == eng::ApplicationStart::NoApplication) {
         std::fprintf(stderr, "quorimbel: the native-start hook made no app object\n");
         SDL_Quit();
         return 1;
     }
-    requestSurface(eng::Application::surfaceAttributes());
-
-    const PixelSize size = options.size.value_or(kDefaultWindow);
-    SDL_Window* window =
-        SDL_CreateWindow("Quorimbel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<eng::SdlRenderer> renderer(
-        window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
-    if (!renderer) {
-        std::fprintf(stderr, "quorimbel: cannot open the window: %s\n", SDL_GetError());
+    if (started == eng::ApplicationStart::NoSurface) {
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
 
-    BannerRenderer banner(*renderer, options.bannerScale);
-    {
-        WindowDialogs dialogs(window);
-        StandInHost desktopHost(hostConfig(options), dialogs);
-        host::setCurrentHost(&desktopHost);
-        eng::Director::getInstance()->setRenderer(&banner);
-        launchGame(app, eng::Size(float(size.width), float(size.height)));
+    WindowedGame(window, eng::Application::getInstance()).run();
 
-        WindowedGame(window, app).run();
-
-        // Rewards still on their way are dropped with the dialogs, before
-        // the director they would be handed to goes.
-        host::setCurrentHost(nullptr);
-    }
+    // Rewards still on their way are dropped with the dialogs, before the
+    // director they would be handed to goes.
+    host::setCurrentHost(nullptr);
+    desktopHost.reset();
+    dialogs.reset();
     eng::Director::getInstance()->setRenderer(nullptr);
     eng::Director::reset();
+    banner.reset();
     renderer.reset();
     SDL_DestroyWindow(window);
     eng::AudioEngine::install(nullptr);

@@ -18,6 +18,12 @@ import os
 import sys
 
 
+# The screen plan's words: a screen's images and other files it waits for,
+# its music (which it does not wait for: the pack plan places it), and the
+# screens that follow it.
+PLAN_WORDS = {"image": "files", "file": "files", "music": "music", "next": "next"}
+
+
 def read_screen_plan(path):
     screens, order, current = {}, [], None
     with open(path, encoding="utf-8") as f:
@@ -26,11 +32,11 @@ def read_screen_plan(path):
             if not value:
                 continue
             if word == "scene":
-                current = screens.setdefault(value, {"images": [], "next": []})
+                current = screens.setdefault(value, {"files": [], "music": [], "next": []})
                 if value not in order:
                     order.append(value)
-            elif current is not None and word in ("image", "next"):
-                current["images" if word == "image" else "next"].append(value)
+            elif current is not None and word in PLAN_WORDS:
+                current[PLAN_WORDS[word]].append(value)
     return screens, order
 
 
@@ -43,9 +49,11 @@ def read_pack_plan(path):
                 continue
             word, _, value = line.partition(" ")
             if word in ("screen", "pack"):
-                blocks.append({"kind": word, "name": value, "files": []})
+                blocks.append({"kind": word, "name": value, "files": [], "shared": []})
             elif word == "file" and blocks:
                 blocks[-1]["files"].append(value)
+            elif word == "shared" and blocks and blocks[-1]["kind"] == "pack":
+                blocks[-1]["shared"] += value.split()
             else:
                 sys.exit(f"pack plan: cannot read {line!r}")
     return blocks
@@ -79,22 +87,45 @@ def main():
     named = {b["name"] for b in blocks if b["kind"] == "screen"}
     for key in screen_order:
         if key not in named:
-            blocks.append({"kind": "screen", "name": key, "files": []})
+            blocks.append({"kind": "screen", "name": key, "files": [], "shared": []})
     present = set(all_files(assets))
+    absent = sorted({(key, name) for key, screen in screens.items() for name in screen["files"]
+                     if name not in present})
+    if absent:
+        sys.exit("screen plan: %s lists %s, which is no asset" % absent[0])
+
+    def expand(names):
+        found = []
+        for name in names:
+            if "*" in name or "?" in name:
+                found += fnmatch.filter(sorted(present), name)
+            elif name in present:
+                found.append(name)
+        return found
+
+    # What each screen uses: the plan's files, then its pack-plan block's.
+    uses = {key: list(screen["files"]) for key, screen in screens.items()}
+    for block in blocks:
+        if block["kind"] == "screen":
+            uses.setdefault(block["name"], [])
+            uses[block["name"]] += expand(block["files"])
+
+    def shared_by(keys):
+        counts = {}
+        for key in keys:
+            for name in dict.fromkeys(uses.get(key, [])):
+                counts[name] = counts.get(name, 0) + 1
+        return [name for name, count in counts.items() if count > 1]
+
     placed, packs = {}, []
     for block in blocks:
-        wanted = list(block["files"])
         if block["kind"] == "screen":
-            wanted = screens.get(block["name"], {"images": []})["images"] + wanted
+            expanded = uses[block["name"]]
+        else:
+            expanded = expand(block["files"]) + shared_by(block["shared"])
         files = []
-        expanded = []
-        for name in wanted:
-            if "*" in name or "?" in name:
-                expanded += fnmatch.filter(sorted(present), name)
-            else:
-                expanded.append(name)
         for name in expanded:
-            if name in present and name not in placed:
+            if name not in placed:
                 placed[name] = len(packs)
                 files.append(name)
         packs.append({"name": block["name"], "files": files})
@@ -140,10 +171,7 @@ def main():
 
     scenes = {}
     for key, screen in screens.items():
-        needs = sorted({placed[n] for n in screen["images"] if n in placed})
-        block = next((b for b in blocks if b["kind"] == "screen" and b["name"] == key), None)
-        needs = sorted(set(needs) | {placed[n] for n in (block or {"files": []})["files"] if n in placed})
-        scenes[key] = {"packs": needs, "next": screen["next"]}
+        scenes[key] = {"packs": sorted({placed[n] for n in uses[key]}), "next": screen["next"]}
     text = json.dumps({"packs": listed, "scenes": scenes}, separators=(",", ":"), sort_keys=True)
     name = "packs.%s.json" % hashlib.sha256(text.encode()).hexdigest()[:16]
     write_once(os.path.join(out, name), text.encode())

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl_shared/host_methods.h"
+
 // Each call asks the page object (page/game.js); a page without it (or an
 // overlay it cannot show) logs one line and the game goes on.
 // clang-format off
@@ -66,18 +68,24 @@ void pageLeaveGame(const char* where) {
 }
 
 bool pageShowFor(std::string_view name) {
-    if (name == "extiDialog") {
-        pageShowExitDialog();
-    } else if (name == "callRewardedVideo") {
-        pagePlayRewardedVideo();
-    } else if (name == "showFullAd" || name == "displayVideoAds") {
-        pageShowInterstitial();
-    } else if (name == "rateUs" || name == "shareApp" || name == "moreGames") {
-        pageLeaveGame(std::string(name).c_str());
-    } else {
-        return false;
+    const sdl_shared::HostMethod* method = sdl_shared::findHostMethod(name);
+    switch (method ? method->shows : sdl_shared::HostShows::Nothing) {
+        case sdl_shared::HostShows::ExitDialog:
+            pageShowExitDialog();
+            return true;
+        case sdl_shared::HostShows::RewardedVideo:
+            pagePlayRewardedVideo();
+            return true;
+        case sdl_shared::HostShows::FullScreenAd:
+            pageShowInterstitial();
+            return true;
+        case sdl_shared::HostShows::LeavesTheGame:
+            pageLeaveGame(std::string(name).c_str());
+            return true;
+        case sdl_shared::HostShows::Nothing:
+            break;
     }
-    return true;
+    return false;
 }
 
 }  // namespace web

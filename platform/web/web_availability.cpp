@@ -21,7 +21,17 @@ EM_JS(void, web_scene_started, (const char* key), {
     if (packs) packs.sceneStarted(UTF8ToString(key));
 });
 
+WebAvailability* fedOne = nullptr;
+
 }  // namespace
+
+WebAvailability::WebAvailability() {
+    fedOne = this;
+}
+
+WebAvailability::~WebAvailability() {
+    if (fedOne == this) fedOne = nullptr;
+}
 
 bool WebAvailability::isReady(const std::string& file) {
     return web_file_ready(file.c_str()) != 0;
@@ -31,8 +41,23 @@ float WebAvailability::sceneReadiness(const std::string& sceneKey) {
     return float(web_scene_readiness(sceneKey.c_str()));
 }
 
+float WebAvailability::sceneProgress(const std::string& sceneKey) {
+    if (sceneKey != progressOf_) {
+        // A share fed for another screen says nothing of this one.
+        progressOf_ = sceneKey;
+        fed_ = -1;
+    }
+    return fed_ >= 0 ? float(fed_) : sceneReadiness(sceneKey);
+}
+
 void pageSceneStarted(const std::string& sceneKey) {
     web_scene_started(sceneKey.c_str());
 }
 
 }  // namespace web
+
+// The page, as bytes of the screen the game waits for arrive: how many of
+// those it needs have come, from 0 to 1 (a pack counts as it streams in).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_scene_progress(double fraction) {
+    if (web::fedOne) web::fedOne->feedProgress(fraction);
+}

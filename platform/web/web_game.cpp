@@ -42,6 +42,9 @@ WebGame::~WebGame() {
 
 void WebGame::frame() {
     eng::Director* director = eng::Director::getInstance();
+    // The game's work counts its input too: a touch or a key may build the
+    // next screen there and then.
+    const double began = emscripten_get_now();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
@@ -51,11 +54,13 @@ void WebGame::frame() {
     const double dt = std::min((start - last_) / 1000.0, kLongestFrame);
     last_ = start;
     director->mainLoop(float(dt));
-    const double work = emscripten_get_now() - start;
+    const double work = emscripten_get_now() - began;
     // The page keeps the figures for whoever measures it.
-    // clang-format off
-    EM_ASM({ Module.page && Module.page.frameDone($0); }, work);
-    // clang-format on
+    EM_ASM(
+        {
+            if (Module.page) Module.page.frameDone($0);
+        },
+        work);
     if (firstFrame_) {
         firstFrame_ = false;
         eng::logTagged(eng::LogLevel::Info, kTag, "First frame drawn");
@@ -66,9 +71,9 @@ void WebGame::frame() {
     if (director->isEndRequested()) {
         eng::logTagged(eng::LogLevel::Info, kTag, "The game has ended");
         emscripten_cancel_main_loop();
-        // clang-format off
-        EM_ASM({ Module.page && Module.page.gameEnded(); });
-        // clang-format on
+        EM_ASM({
+            if (Module.page) Module.page.gameEnded();
+        });
     }
 }
 

@@ -8,21 +8,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/audio/waiting_audio.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
+#include "engine/director/application_start.h"
 #include "engine/director/director.h"
 #include "engine/director/language_code.h"
-#include "engine/director/view.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/store/after_flush.h"
 #include "engine/store/key_value_store.h"
 #include "engine/textures/asset_paths.h"
 #include "game/app/design_space.h"
-#include "platform/app_start.h"
+#include "platform/start/game_start.h"
 #include "platform/web/console_log.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/software_drawing.h"
@@ -114,31 +115,27 @@ int main() {
 #endif
     configureEngine();
     installSound();
-    quorimbel_native_start(nullptr);
-    eng::Application* app = eng::Application::getInstance();
-    if (!app) {
+    web::WebGame* game = nullptr;
+    const eng::ApplicationStart started = start::startGame([&game]() -> std::optional<eng::Size> {
+        SDL_Window* window = canvasWindow();
+        int width = 0, height = 0;
+        if (window) SDL_GetWindowSize(window, &width, &height);
+        std::unique_ptr<eng::SdlRenderer> renderer(
+            window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
+        if (!renderer && web::switchToSoftwareDrawing()) return std::nullopt;
+        if (!renderer) {
+            eng::logTagged(eng::LogLevel::Error, kTag, "Nothing to draw with: %s", SDL_GetError());
+            return std::nullopt;
+        }
+        reportRenderer(window);
+        game = new web::WebGame(window, std::move(renderer), eng::Application::getInstance());
+        return eng::Size(float(width), float(height));
+    });
+    if (started == eng::ApplicationStart::NoApplication) {
         eng::logTagged(eng::LogLevel::Error, kTag, "The native-start hook made no app object");
         return 1;
     }
-    app->initGLContextAttrs();
-
-    SDL_Window* window = canvasWindow();
-    int width = 0, height = 0;
-    if (window) SDL_GetWindowSize(window, &width, &height);
-    std::unique_ptr<eng::SdlRenderer> renderer(
-        window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
-    if (!renderer && web::switchToSoftwareDrawing()) return 0;
-    if (!renderer) {
-        eng::logTagged(eng::LogLevel::Error, kTag, "Nothing to draw with: %s", SDL_GetError());
-        return 1;
-    }
-    reportRenderer(window);
-
-    auto* game = new web::WebGame(window, std::move(renderer), app);
-    eng::Director* director = eng::Director::getInstance();
-    director->setMainThread();
-    director->setOpenGLView(eng::View::create("quorimbel", eng::Size(float(width), float(height))));
-    app->applicationDidFinishLaunching();
+    if (started == eng::ApplicationStart::NoSurface) return 1;
     web::savesGameStarted();
 
     emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);

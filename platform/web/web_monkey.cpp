@@ -43,9 +43,9 @@ void drawOnCanvas() {
         scene->visit(*canvas, eng::AffineTransform::identity());
     }
     canvas->endFrame();
-    // clang-format off
-    EM_ASM({ Module.page && Module.page.frameDone(0); });
-    // clang-format on
+    EM_ASM({
+        if (Module.page) Module.page.frameDone(0);
+    });
 }
 
 }  // namespace
@@ -87,9 +87,11 @@ int playMonkey(const std::string& words, SDL_Window* window) {
     automation::setHostStage(nullptr);
     automation::setPageTurnDrawing(nullptr);
     canvas = nullptr;
-    // clang-format off
-    EM_ASM({ Module.page && Module.page.monkeyEnded($0); }, code);
-    // clang-format on
+    EM_ASM(
+        {
+            if (Module.page) Module.page.monkeyEnded($0);
+        },
+        code);
     return code;
 }
 

@@ -18,6 +18,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 #include "platform/automation/options.h"
 
 namespace {
@@ -81,14 +82,11 @@ void pushQuit() {
 class WindowLoopTest : public ::testing::Test {
 protected:
     WindowLoopTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorimbel-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dataDir_ = pattern;
-        options_.dataDir = dataDir_;
+        options_.dataDir = dataDir_.path();
         options_.lang = "en";
         options_.seed = 1;
         // A language chosen in an earlier run: the main menu logs its id.
-        eng::KeyValueStore::setFolder(dataDir_);
+        eng::KeyValueStore::setFolder(dataDir_.path());
         eng::KeyValueStore::getInstance()->setIntegerForKey("set_language", 1);
         EXPECT_TRUE(eng::KeyValueStore::getInstance()->flush());
         eng::KeyValueStore::resetInstance();
@@ -97,10 +95,9 @@ protected:
         std::error_code ignored;
         eng::KeyValueStore::resetInstance();
         eng::KeyValueStore::setFolder("");
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
     }
 
-    std::string dataDir_;
+    eng::TemporaryFolder dataDir_{"quorimbel-window"};
     automation::Options options_;
     LogWatch log_;
 };

@@ -40,11 +40,13 @@ TEST_P(FuzzInputs, AreReadWithoutAFault) {
     EXPECT_GT(inputs, 0u) << "no kept inputs in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs,
-                         testing::Values(Target{"particle_definition", fuzzing::particleDefinition},
-                                         Target{"inflate", fuzzing::inflate},
-                                         Target{"store_file", fuzzing::storeFile},
-                                         Target{"script_lines", fuzzing::scriptLines}),
+const Target kTargets[] = {
+#define FUZZ_TARGET(name, entry) {#name, fuzzing::entry},
+#include "fuzz/targets.def"
+#undef FUZZ_TARGET
+};
+
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs, testing::ValuesIn(kTargets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The host's reward callback arriving on a Java thread of its own.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/director/current_director.h"
 #include "engine/director/director.h"
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 #include "game/app/shared_state.h"
 #include "tests/jni/java_test_host.h"
 #include "tests/jni/jni_fixture.h"
@@ -22,20 +23,19 @@ class JniReward : public JniFixture {
 protected:
     void SetUp() override {
         JniFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorimbel-jni-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        eng::KeyValueStore::setFolder(folder_);
+        folder_ = std::make_unique<eng::TemporaryFolder>("quorimbel-jni");
+        ASSERT_FALSE(folder_->path().empty());
+        eng::KeyValueStore::setFolder(folder_->path());
         eng::KeyValueStore::resetInstance();
     }
     void TearDown() override {
         eng::KeyValueStore::resetInstance();
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
         JniFixture::TearDown();
     }
     static eng::KeyValueStore& store() { return *eng::KeyValueStore::getInstance(); }
 
-    std::string folder_;
+    std::unique_ptr<eng::TemporaryFolder> folder_;
 };
 
 TEST_F(JniReward, UnlocksTheLastTouchedItemsOnDiskBeforeTheCallReturns) {

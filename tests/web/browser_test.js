@@ -444,6 +444,7 @@ async function main() {
     });
 
     await require("./checks/manners")({ browser, url, check, assert, openGame, waitForLine, report });
+    await require("./checks/still")({ browser, url, check, assert, compare, reportDir, nativeBuild, report, waitForLine });
 
     // Bad input: each in a fresh profile; the game keeps running and says why.
     const cases = [

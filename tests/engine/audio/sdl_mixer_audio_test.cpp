@@ -87,7 +87,12 @@ TEST_F(SdlMixerAudioTest, MissingFilesLogOnceEachAndRealFilesPlay) {
     EXPECT_NE(plain, shaped);
     audio->stopEffect(shaped);
     audio->stopAllEffects();
-    audio->playBackgroundMusic(tone, true);
+    // Screens switch between tracks and start one again: each is opened
+    // once and kept, and freed with the engine.
+    std::string other = (folder / "other.wav").string();
+    writeTone(other);
+    for (const std::string& track : {tone, other, tone, other, tone})
+        audio->playBackgroundMusic(track, true);
     audio->setBackgroundMusicVolume(0.5f);
     audio->pauseBackgroundMusic();
     audio->resumeBackgroundMusic();

@@ -34,34 +34,43 @@ TEST(SceneImagePlan, ImagesAheadAreTheScreensOwnThenTheNearestFollowersFirst) {
         EXPECT_EQ(plan.imagesAhead(c.scene), c.images) << c.scene;
 }
 
-// A screen is built in the frame before it starts: what is read then is
-// its own; what is read while it runs (an overlay) is its own too. The
-// text written reads back as the same plan.
-TEST(SceneImageRecorder, CreditsImagesToTheScreenThatUsesThemAndNotesWhatFollows) {
+// A file is the screen's that asks for it: the one being built, else the
+// running one (its overlays), and asks before the first start the first
+// screen's. A file two screens share is listed for both, however often it
+// was asked before. The text written reads back as the same plan.
+TEST(SceneImageRecorder, CreditsEveryAskToTheScreenThatMakesItWhateverCameBefore) {
     SceneImageRecorder recorder;
-    recorder.imageRead("load.png");
+    const auto image = [&](const char* file) { recorder.asked(file, AssetKind::Image); };
+    image("load.png");
     recorder.sceneStarted("Loading");
-    recorder.frameStarted();
-    recorder.imageRead("spinner.png");  // the loading screen's own, later
-    recorder.frameStarted();
-    recorder.frameStarted();
-    recorder.imageRead("menu.png");                 // the menu is built
-    recorder.imageRead("/somewhere/particle.png");  // a full path is not shipped
-    recorder.frameStarted();
+    image("spinner.png");  // the loading screen's own, later
+    image("shared.png");
+    recorder.buildStarted("Menu");
+    image("menu.png");
+    image("shared.png");               // asked before, by the loading screen
+    image("/somewhere/particle.png");  // a full path is not shipped
+    recorder.asked("click.mp3", AssetKind::Other);
+    recorder.asked("song.mp3", AssetKind::Music);
+    recorder.buildEnded();
+    image("spinner.png");  // the loading screen's last frame
     recorder.sceneStarted("Menu");
-    recorder.frameStarted();
-    recorder.frameStarted();
-    recorder.imageRead("overlay.png");
-    recorder.imageRead("menu.png");  // read again after eviction: once
-    recorder.frameStarted();
-    recorder.frameStarted();
+    image("overlay.png");
+    image("menu.png");  // asked again: once
+    recorder.buildStarted("Loading");
+    recorder.buildEnded();
     recorder.sceneStarted("Loading");
 
-    EXPECT_EQ(recorder.text(),
-              "scene Loading\nimage load.png\nimage spinner.png\nnext Menu\n"
-              "scene Menu\nimage menu.png\nimage overlay.png\nnext Loading\n");
-    EXPECT_EQ(SceneImagePlan::parse(recorder.text()).imagesAhead("Menu"),
-              (Images{"menu.png", "overlay.png", "load.png", "spinner.png"}));
+    const std::string text = recorder.text();
+    EXPECT_EQ(text,
+              "scene Loading\nimage load.png\nimage spinner.png\nimage shared.png\nnext Menu\n"
+              "scene Menu\nimage menu.png\nimage shared.png\nimage overlay.png\nmusic song.mp3\n"
+              "file click.mp3\n"
+              "next Loading\n");
+    const SceneImagePlan plan = SceneImagePlan::parse(text);
+    EXPECT_EQ(plan.imagesOf("Menu"), (Images{"menu.png", "shared.png", "overlay.png"}));
+    EXPECT_EQ(plan.otherFilesOf("Menu"), Images{"click.mp3"});
+    EXPECT_EQ(plan.imagesAhead("Menu"),
+              (Images{"menu.png", "shared.png", "overlay.png", "load.png", "spinner.png"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "tests/engine/support/harness_fixture.h"
 #include "tests/engine/support/held_assets.h"
+#include "tests/engine/support/test_images.h"
 
 namespace eng {
 namespace {
@@ -132,6 +135,76 @@ TEST_F(SceneWaitTest, WithEveryFileThereTheScreenIsBuiltAtOnceAsBefore) {
     trace_.clear();
     director().replaceScene("C", maker("C"));
     EXPECT_EQ(trace_, Trace{"C built"});
+}
+
+// Counts the white quads drawn: the wait mark's lit dots.
+class WhiteCounter : public Renderer {
+public:
+    void beginFrame(Color4B) override { white_ = 0; }
+    void drawTriangles(const Texture*, std::span<const Vertex> vertices, std::span<const int>,
+                       BlendMode) override {
+        const Color4B c = vertices.empty() ? Color4B{} : vertices.front().color;
+        white_ += c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    }
+    void endFrame() override {}
+    int white() const { return white_; }
+
+private:
+    int white_ = 0;
+};
+
+// The platform may say a screen's packs are in while a file its plan lists
+// still comes from another: the screen waits for that too, but not for its
+// music. The mark fills by the share of bytes the platform reports.
+class PlannedWaitTest : public SceneWaitTest {
+public:
+    void SetUp() override {
+        std::ofstream(folder_.file("scene_images.txt"), std::ios::binary)
+            << "scene B\nimage b.png\nfile b.mp3\nmusic song.mp3\n";
+        options.assetDir = folder_.path();
+        SceneWaitTest::SetUp();
+    }
+    testing::TempFolder folder_;
+};
+
+TEST_F(PlannedWaitTest, AScreenWaitsForEveryFileItsPlanListsButItsMusic) {
+    const struct {
+        const char* held;
+        bool waits;
+    } cases[] = {{"b.png", true}, {"b.mp3", true}, {"song.mp3", false}, {"c.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        held_.holdFile(c.held);
+        director().replaceScene("B", maker("B"));
+        harness().frame();
+        EXPECT_EQ(ran("B built"), !c.waits);
+        held_.releaseAll();
+        harness().frame();
+        EXPECT_TRUE(ran("B built"));
+        director().replaceScene(createObject<NamedScene>(&trace_, "A"));
+        harness().frame();
+        trace_.clear();
+    }
+}
+
+TEST_F(PlannedWaitTest, TheMarkFillsWithTheShareOfBytesTheSceneHas) {
+    WhiteCounter counter;
+    director().setRenderer(&counter);
+    held_.holdScene("B");
+    director().replaceScene("B", maker("B"));
+    harness().advance(1.f);
+    const struct {
+        float progress;
+        int lit;
+    } cases[] = {{0.f, 0}, {0.25f, 3}, {0.5f, 6}, {0.99f, 11}};
+    for (const auto& c : cases) {
+        held_.setProgress(c.progress);
+        harness().frame();
+        // One dot circles in its own colour, lit or not.
+        EXPECT_LE(counter.white(), c.lit) << c.progress;
+        EXPECT_GE(counter.white(), c.lit - 1) << c.progress;
+    }
+    director().setRenderer(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/key_value_store.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +22,9 @@ namespace fs = std::filesystem;
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorimbel-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        temporary = std::make_unique<eng::TemporaryFolder>("quorimbel-store");
+        folder = temporary->path();
+        ASSERT_FALSE(folder.empty());
         eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& text) {
             std::lock_guard lock(logMutex);
             logs.push_back(text);
@@ -32,7 +34,7 @@ protected:
         eng::setLogSink(nullptr);
         eng::KeyValueStore::resetInstance();
         eng::KeyValueStore::setFolder("");
-        fs::remove_all(folder);
+        temporary.reset();
     }
 
     std::string file() const { return (fs::path(folder) / "store.kv").string(); }
@@ -56,6 +58,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
+    std::unique_ptr<eng::TemporaryFolder> temporary;
     std::string folder;
     std::mutex logMutex;
     std::vector<std::string> logs;

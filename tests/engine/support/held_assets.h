@@ -31,6 +31,11 @@ public:
         asked_.insert(key);
         return scenes_.count(key) ? readiness_ : 1.f;
     }
+    // The share of bytes reported for a held screen; its readiness until set.
+    void setProgress(float progress) { progress_ = progress; }
+    float sceneProgress(const std::string& key) override {
+        return progress_ >= 0 && scenes_.count(key) ? progress_ : sceneReadiness(key);
+    }
     bool asked(const std::string& key) const { return asked_.count(key) != 0; }
 
 private:
@@ -38,6 +43,7 @@ private:
     std::set<std::string> scenes_;
     std::set<std::string> asked_;
     float readiness_ = 0;
+    float progress_ = -1;
 };
 
 }  // namespace eng::testing

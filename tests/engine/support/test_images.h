@@ -10,28 +10,15 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace eng::testing {
 
 // A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
+class TempFolder : public TemporaryFolder {
 public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorimbel-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
+    TempFolder() : TemporaryFolder("quorimbel-test") {}
+    std::string file(const std::string& name) const { return path() + "/" + name; }
 };
 
 // Writes a w x h PNG: the left half `left`, the right half `right`.

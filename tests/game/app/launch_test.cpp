@@ -43,13 +43,13 @@ protected:
 };
 
 TEST_F(LaunchTest, FirstLaunchSetsUpTheViewMusicMarkersAndLocks) {
-    harness();
-    eng::View* platformView = eng::Director::getInstance()->getOpenGLView();
+    options.frameSize = eng::Size(600, 900);
     launch();
 
     EXPECT_TRUE(logged("quorimbel_native_start"));
     eng::Director* director = eng::Director::getInstance();
-    EXPECT_EQ(director->getOpenGLView(), platformView);  // the platform's view is kept
+    // The platform's view, of the surface's size, is kept.
+    EXPECT_EQ(director->getOpenGLView()->getFrameSize(), eng::Size(600, 900));
     EXPECT_EQ(director->getOpenGLView()->getDesignResolutionSize(), eng::Size(768, 1024));
     EXPECT_EQ(director->getVisibleSize(), eng::Size(768, 1024));
     EXPECT_FALSE(director->isDisplayStats());
@@ -140,14 +140,13 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumesWithTheSameScene) {
     launch();
     advance(1.f);
     eng::Node* layer = harness().runningLayer();
-    eng::Application* app = eng::Application::getInstance();
-    ASSERT_NE(app, nullptr);
+    ASSERT_NE(harness().app(), nullptr);
 
-    app->applicationDidEnterBackground();
+    harness().background();
     EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
     EXPECT_TRUE(harness().audio().musicPaused());
 
-    app->applicationWillEnterForeground();
+    harness().foreground();
     EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
     EXPECT_FALSE(harness().audio().musicPaused());
     EXPECT_EQ(harness().audio().currentMusic(), "QuillowSound.mp3");

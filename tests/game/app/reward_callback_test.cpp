@@ -108,7 +108,7 @@ TEST_F(RewardTest, FromAnotherThreadTheUnlockIsOnDiskWhenTheCallReturns) {
     Makeup_item_clicked = 7;
     Makeup_eyebrow_count = 8;
     // In the background: no frame runs until the game comes back.
-    eng::Application::getInstance()->applicationDidEnterBackground();
+    harness().background();
     std::thread hostThread(callCppMethod);
     hostThread.join();
     EXPECT_TRUE(logged("get_free_item_video callRewardedVideo"));
@@ -166,7 +166,7 @@ TEST_F(RewardTest, GoingToTheBackgroundTriesAFailedSaveAgainAtOnce) {
     callCppMethod();
     limitFileSize(RLIM_INFINITY);
     EXPECT_FALSE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
-    eng::Application::getInstance()->applicationDidEnterBackground();
+    harness().background();
     EXPECT_TRUE(eng::KeyValueStore(store().filePath()).getBoolForKey("tail[6]"));
 }
 

@@ -11,12 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/testing/harness.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kGameSources = fs::path(QUORIMBEL_TEST_DATA) / ".." / ".." / "game";
-const fs::path kAssets = QUORIMBEL_BUILD_ASSET_DIR;
+const fs::path kAssets = eng::Harness::defaultAssetDir();
 
 // Numbered patterns that do not run over items 1 to 10.
 const std::map<std::string, std::pair<int, int>> kPatternRanges = {

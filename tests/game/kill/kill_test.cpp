@@ -20,6 +20,7 @@
 #include "engine/director/application.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temporary_folder.h"
 #include "game/app/reward_callback.h"
 #include "game/app/shared_state.h"
 #include "platform/app_start.h"
@@ -32,23 +33,17 @@ namespace fs = std::filesystem;
 
 class KillTest : public ::testing::Test {
 protected:
-    KillTest() {
-        std::string pattern = (fs::temp_directory_path() / "quorimbel-kill-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
-        host::setCurrentHost(&host_);
-    }
+    KillTest() { host::setCurrentHost(&host_); }
     ~KillTest() override {
         host::setCurrentHost(nullptr);
         resetSharedState();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     // The engine on the folder, ready for a launch.
     std::unique_ptr<eng::Harness> engineOnFolder() {
         resetSharedState();
         eng::Harness::Options options;
-        options.dataDir = folder_;
+        options.dataDir = folder_.path();
         return std::make_unique<eng::Harness>(options);
     }
     static void launch(eng::Harness& harness) {
@@ -78,9 +73,9 @@ protected:
             << "the child ended otherwise, status " << status;
     }
 
-    eng::KeyValueStore onDisk() const { return eng::KeyValueStore(folder_ + "/store.kv"); }
+    eng::KeyValueStore onDisk() const { return eng::KeyValueStore(folder_.path() + "/store.kv"); }
 
-    std::string folder_;
+    eng::TemporaryFolder folder_{"quorimbel-kill"};
     testing_support::RecordingHost host_;
 };
 
@@ -106,7 +101,7 @@ TEST_P(KilledAfterAReward, KeepsTheUnlockOnTheNextLaunch) {
         Makeup_item_clicked = 2;
         Dressup_prop_count = 10;
         Dressup_item_clicked = 6;
-        if (road.inBackground) eng::Application::getInstance()->applicationDidEnterBackground();
+        if (road.inBackground) game->background();
         auto rewardThenDie = [] {
             callCppMethod();
             raise(SIGKILL);
@@ -175,12 +170,12 @@ TEST_F(KillTest, AKillAtAnyMomentOfTheFirstRunSeedingLeavesNoneOrAllOfIt) {
     int cut = 0;
     for (int round = 0; round < 32; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        for (const auto& entry : fs::directory_iterator(folder_))
+        for (const auto& entry : fs::directory_iterator(folder_.path()))
             fs::remove_all(entry.path());
         // Every other round, a saved game whose first-run marker was lost.
         const bool hadSavedGame = round % 2 == 1;
         if (hadSavedGame) {
-            eng::KeyValueStore saved(folder_ + "/store.kv");
+            eng::KeyValueStore saved(folder_.path() + "/store.kv");
             saved.setIntegerForKey("temp2", 1);
             for (const char* key : kUnlockedBefore)
                 saved.setBoolForKey(key, true);

@@ -13,11 +13,8 @@
 
 namespace testing_support {
 
-GameFixture::GameFixture() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quorimbel-game-XXXXXX").string();
-    if (mkdtemp(pattern.data())) dataDir_ = pattern;
-    options.dataDir = dataDir_;
+GameFixture::GameFixture() : dataDir_("quorimbel-game") {
+    options.dataDir = dataDir_.path();
     resetSharedState();
     host::setCurrentHost(&host);
 }
@@ -25,8 +22,6 @@ GameFixture::GameFixture() {
 GameFixture::~GameFixture() {
     host::setCurrentHost(nullptr);
     resetSharedState();
-    std::error_code ignored;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
 }
 
 eng::KeyValueStore& GameFixture::store() {
@@ -48,7 +43,7 @@ void GameFixture::relaunch() {
     endHarness();
     resetSharedState();
     host.clearCalls();
-    options.dataDir = dataDir_;
+    options.dataDir = dataDir_.path();
     launch();
 }
 

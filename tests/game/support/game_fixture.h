@@ -35,6 +35,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temporary_folder.h"
 #include "tests/engine/support/harness_fixture.h"
 #include "tests/game/support/recording_host.h"
 
@@ -104,7 +105,7 @@ protected:
 private:
     void replaceScene(eng::Scene* scene);
 
-    std::string dataDir_;
+    eng::TemporaryFolder dataDir_;
 };
 
 }  // namespace testing_support

@@ -2,14 +2,13 @@
 // A temporary asset folder of links to every built asset, but for the files
 // a test damages, leaves out or swaps; removed with the test.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
 
 #include "engine/testing/harness.h"
+#include "engine/testing/temporary_folder.h"
 
 namespace testing_support {
 
@@ -21,18 +20,13 @@ public:
         std::function<bool(const std::filesystem::path& built, const std::filesystem::path& here)>;
     explicit LinkedAssets(const Change& change) {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "quorimbel-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        path_ = pattern;
+        if (folder_.path().empty()) return;
+        path_ = folder_.path();
         for (const fs::directory_entry& e :
              fs::directory_iterator(eng::Harness::defaultAssetDir())) {
             const fs::path here = path_ / e.path().filename();
             if (!change(e.path(), here)) fs::create_symlink(e.path(), here);
         }
-    }
-    ~LinkedAssets() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     LinkedAssets(const LinkedAssets&) = delete;
     LinkedAssets& operator=(const LinkedAssets&) = delete;
@@ -41,6 +35,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    eng::TemporaryFolder folder_{"quorimbel-assets"};
     std::filesystem::path path_;
 };
 

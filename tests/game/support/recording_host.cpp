@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/sdl_shared/host_methods.h"
+
 namespace testing_support {
 namespace {
 
-struct JavaMethod {
-    std::string_view name;
-    std::string_view signature;
-};
-constexpr JavaMethod kMethods[] = {
-    {"getScaleLevel", "()F"},     {"extiDialog", "()V"}, {"displayVideoAds", "()V"},
-    {"callRewardedVideo", "()V"}, {"showFullAd", "()V"}, {"rateUs", "()V"},
-    {"shareApp", "()V"},          {"moreGames", "()V"},
-};
+using sdl_shared::HostMethod;
 
-const JavaMethod* methodOf(const host::MethodInfo& info) {
-    return static_cast<const JavaMethod*>(info.methodId);
+const HostMethod* methodOf(const host::MethodInfo& info) {
+    return static_cast<const HostMethod*>(info.methodId);
 }
 
 }  // namespace
@@ -65,15 +59,12 @@ bool RecordingHost::getStaticMethodInfo(host::MethodInfo& info, const char* clas
     lookups_.push_back(std::string(methodName) + " " + signature);
     if (std::string_view(classPath) != kClassPath) return false;
     if (std::find(missing_.begin(), missing_.end(), methodName) != missing_.end()) return false;
-    for (const JavaMethod& m : kMethods) {
-        if (m.name == methodName && m.signature == signature) {
-            info.classRef = &classToken_;
-            info.methodId = const_cast<JavaMethod*>(&m);
-            ++openRefs_;
-            return true;
-        }
-    }
-    return false;
+    const HostMethod* method = sdl_shared::findHostMethod(methodName);
+    if (!method || method->signature != signature) return false;
+    info.classRef = &classToken_;
+    info.methodId = const_cast<HostMethod*>(method);
+    ++openRefs_;
+    return true;
 }
 
 void RecordingHost::record(const host::MethodInfo& info) {

@@ -1,9 +1,8 @@
 #pragma once
-// A host for tests: it has the eight static methods of the game's activity
-// class, records every call by its Java method name, answers "getScaleLevel"
-// with what the test sets, and can lack any method. Lookups only succeed for
-// the real class path and the right signature, as on a phone. Safe from any
-// thread.
+// A host for tests: it has the static methods of the game's activity class
+// that every host has (platform/sdl_shared/host_methods.h), records every call by its Java method
+// name, answers "getScaleLevel" with what the test sets, and can lack any method. Lookups only
+// succeed for the real class path and the right signature, as on a phone. Safe from any thread.
 
 #include <mutex>
 #include <string>

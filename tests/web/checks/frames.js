@@ -1,7 +1,8 @@
 // Frames on a slow phone, and images decoded by the browser: the game played
 // at 4 x CPU in fresh profiles, as it was (every image decoded on the frame
 // that needs it, the canvas at the screen's full density) and as it is, side
-// by side. Figures are reported, not asserted. Then the browser's pixels
+// by side, through every screen change, the level screen's way home to the
+// main menu included. Figures are reported, not asserted. Then the browser's pixels
 // against the game's own decoder, a file the browser cannot decode, and the
 // memory after one tour and after QUORIMBEL_WEB_TOURS (3; 10 for the full
 // figure, about two minutes).
@@ -126,6 +127,9 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
     await tapTo(page, 384, 200, "level_screen");
     await sleep(1500);
     const makeup = await playAreas(page, { makeupStay: 5000, first: true });
+    // And home again: the main menu, seen before, is built anew.
+    await back(page, "HelloWorld");
+    await sleep(1500);
     // Images decoded ahead and taken, and those needed before they came.
     const ahead = await page.evaluate(() => ({ delivered: Module._web_image_count(0),
       taken: Module._web_image_count(1), missed: Module._web_image_count(2) }));
@@ -187,14 +191,20 @@ module.exports = async function frameChecks({ browser, url, check, report, asser
   await check("an image the browser cannot decode: one line, and the stand-in drawn", async () => {
     const broken = "makeup_Character.png";
     const page = await phone("", { viewport: { width: W, height: H, deviceScaleFactor: 1 } });
+    // Spoilt as its pack writes it into the page's files, before anything
+    // reads it: the main menu's read-ahead already reaches the makeup table.
+    // The game's files are there before its first frame; that pack comes later.
+    await page.waitForFunction(() => window.Module && Module.FS, { polling: 10, timeout: 20000 });
+    await page.evaluate((name) => {
+      const write = Module.FS.writeFile;
+      Module.FS.writeFile = function (path, data, ...rest) {
+        return write.call(this, path, path === "/assets/" + name ? "not an image" : data, ...rest);
+      };
+    }, broken);
     await waitForLine(page, /\[web\] Scene: HelloWorld/, 20000);
-    // Spoilt in the page's files once its pack is in, before anything reads it.
-    await everyPackIn(page);
-    await page.evaluate((name) => Module.FS.writeFile("/assets/" + name, "not an image"), broken);
+    await page.waitForFunction(() => Module.images.stats.failed > 0, { timeout: 30000 });
     await sleep(1000);
     await tapTo(page, 384, 200, "level_screen");
-    // The makeup table's images come last in the level screen's read-ahead.
-    await page.waitForFunction(() => Module.images.stats.failed > 0, { timeout: 30000 });
     await tapTo(page, 586, 770, "Makeup_screen_playarea");
     await sleep(1500);
     const line = new RegExp(`${broken.replace(".", "\\.")}" could not be read`);

@@ -6,6 +6,7 @@ module.exports = function printPackReport(packs) {
   const mb = (b) => (b / 1e6).toFixed(2) + " MB";
   const row = (label, v, unit) => console.log(`  ${label.padEnd(58)} ${v ? `${unit(v.min)} / ${unit(v.median)} / ${unit(v.max)}` : "not measured"}`);
   console.log(`packs, slow 4G and 4 x CPU, fresh profiles (${(packs.runs || []).length} runs; min / median / max):`);
+  row("0 a picture of the game on screen (the still), after navigation", f.pictureMs, s);
   row("1 first frame after navigation", f.firstFrameMs, s);
   row("2 main menu answers a tap, after navigation", f.menuAnswersMs, s);
   row("3 bytes fetched before the first frame", f.bytesBeforeFirstFrame, mb);

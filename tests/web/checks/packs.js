@@ -1,5 +1,5 @@
 // The game's packs in the browser, served by our own counting server: a
-// phone's first visit on slow 4G (the seven figures), a pack held back, a
+// phone's first visit on slow 4G (the seven figures, and when the still is painted), a pack held back, a
 // pack that fails once, a new version under an open game, every screen
 // offline, and no file fetched twice.
 "use strict";
@@ -52,8 +52,12 @@ module.exports = async function packChecks(t) {
       await page.keyboard.press("Escape");
       await waitForLine(page, /\[web\] Scene: level_screen/, 10000, from);
     }
+    // Rated in this run (its store file), or before it (the records the
+    // game took from the browser's storage at start).
     const rated = await page.evaluate(() => {
-      try { return /chack_lock_level 2/.test(Module.FS.readFile("/save/store.kv", { encoding: "utf8" })); } catch (e) { return false; }
+      const read = (f) => { try { return f(); } catch (e) { return ""; } };
+      return /chack_lock_level 2/.test(read(() => Module.FS.readFile("/save/store.kv", { encoding: "utf8" })) + "\n" +
+        read(() => UTF8ToString(Module._web_store_lines())));
     });
     if (!rated) await unlockWardrobe(page);
     await sleep(1000);
@@ -88,6 +92,16 @@ module.exports = async function packChecks(t) {
         } });
         await waitForLine(page, /\[web\] First frame drawn/, 60000);
         const firstFrame = await page.evaluate(() => Module.page.firstFrameAt);
+        // A picture of the game on screen: the still in the canvas's box is
+        // all the page paints of content before the game's first frame, so
+        // the browser's first contentful paint is when it shows. (Its largest
+        // paint leaves out a picture that fills the whole window.)
+        const picture = await page.evaluate(() => {
+          const still = /^url\("data:image\/webp/.test(getComputedStyle(document.getElementById("canvas")).backgroundImage);
+          const paint = performance.getEntriesByName("first-contentful-paint")[0];
+          return still && paint ? paint.startTime : 0;
+        });
+        assert(picture > 0 && picture < firstFrame, `no still painted before the first frame (${picture} ms)`);
         const bytesBefore = await page.evaluate(() => performance.getEntriesByType("navigation")
           .concat(performance.getEntriesByType("resource"))
           .filter((e) => e.responseEnd <= Module.page.firstFrameAt)
@@ -107,7 +121,7 @@ module.exports = async function packChecks(t) {
         await page.reload();
         await waitForLine(page, /\[web\] First frame drawn/, 30000);
         const repeat = await page.evaluate(() => Module.page.firstFrameAt);
-        packs.runs.push({ firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
+        packs.runs.push({ pictureMs: picture, firstFrameMs: firstFrame, menuAnswersMs: menu, bytesBeforeFirstFrame: bytesBefore,
           firstVisitBytes: firstVisit, offlineReadyMs: offline, repeatFirstFrameMs: repeat });
         assert(!twiceOnFirstVisit.length, `fetched more than once on the first visit: ${JSON.stringify(twiceOnFirstVisit)}; ` +
           server.state.log.join("; "));
@@ -124,7 +138,7 @@ module.exports = async function packChecks(t) {
     return v.length ? { min: v[0], median: v[Math.floor(v.length / 2)], max: v[v.length - 1] } : null;
   };
   packs.figures = {};
-  for (const name of ["firstFrameMs", "menuAnswersMs", "bytesBeforeFirstFrame", "firstVisitBytes", "offlineReadyMs", "repeatFirstFrameMs"]) {
+  for (const name of ["pictureMs", "firstFrameMs", "menuAnswersMs", "bytesBeforeFirstFrame", "firstVisitBytes", "offlineReadyMs", "repeatFirstFrameMs"]) {
     packs.figures[name] = fig(name);
   }
   packs.packBytes = {};

@@ -8,13 +8,15 @@
 #include <string>
 #include <system_error>
 
-namespace automation {
+namespace eng {
 
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(const std::string& prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        std::error_code error;
+        const std::filesystem::path system = std::filesystem::temp_directory_path(error);
+        if (error) return;
+        std::string pattern = (system / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TemporaryFolder() {
@@ -30,4 +32,4 @@ private:
     std::string path_;
 };
 
-}  // namespace automation
+}  // namespace eng
