@@ -20,7 +20,8 @@ emulator="/usr/bin/node;--no-experimental-fetch"
 
 # --- The library sysroot, keyed by its recipe and the compiler.
 recipe=platform/web/sysroot
-key=$( (cat "$recipe"/*; emcc --version | head -n1) | sha256sum | cut -c1-16)
+# sed reads all that emcc prints: head would end the pipe under it.
+key=$( (cat "$recipe"/*; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorimbel
 sysroot=$cache/web-sysroot-$key
 if [ ! -f "$sysroot/.complete" ]; then
@@ -79,7 +80,8 @@ if [ ! -f "$web_build/CMakeCache.txt" ] ||
 fi
 # The image worker's PNG decoder, bundled into it, comes from npm.
 (cd platform/web/page && { [ -d node_modules/fast-png ] || npm ci --no-audit --no-fund; })
-cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_monkey web_page
+cmake --build "$web_build" -j"$jobs" --target quorimbel quorimbel_software quorimbel_monkey
+cmake --build "$web_build" -j"$jobs" --target web_page
 
 # --- The page. Every file but the page itself, its worker, its manifest
 # and icons is named by its content, so that a host and the browser may keep
@@ -118,6 +120,15 @@ packed "$out/$monkey_code"
 place "$web_build/platform/web/page/image_worker.js" image_worker js \
   "$(hashed "$web_build/platform/web/page/image_worker.js")"
 image_worker=$placed
+# The build that draws without WebGL, for the browsers that have none
+# (?draw=software), named as the monkey's is.
+h=$(hashed "$web_build/quorimbel-software.wasm")
+place "$web_build/quorimbel-software.wasm" quorimbel-software wasm "$h"
+software_wasm=$placed
+packed "$out/$software_wasm"
+place "$web_build/quorimbel-software.js" quorimbel-software js "$(hashed "$web_build/quorimbel-software.js")"
+software_code=$placed
+packed "$out/$software_code"
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list" "$packs_list.gz")
 # The first pack by the name the page fetches it under, and its plain size.
@@ -125,7 +136,7 @@ first=$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["packs"][0];
 first_bytes=${first#* }
 first=${first% *}
 while read -r f; do keep+=("$f"); done < <(python3 -c 'import json,sys; [print(p["file"] + ("\n" + p["file"] + ".gz" if "gz" in p else "")) for p in json.load(open(sys.argv[1]))["packs"]]' "$out/$packs_list")
-build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", imageWorker: \"$image_worker\""
+build_line="code: \"$code.gz\", wasm: \"$wasm_plain.gz\", wasmBytes: $(stat -c %s "$out/$wasm_plain.gz"), packs: \"$packs_list.gz\", first: \"$first\", firstBytes: $first_bytes, monkeyCode: \"${monkey_code%.js}\", monkeyWasm: \"${monkey_wasm%.wasm}\", softwareCode: \"${software_code%.js}\", softwareWasm: \"${software_wasm%.wasm}\", imageWorker: \"$image_worker\""
 cp "$page/index.html" "$out/index.html.part"
 sed -i "s|/\*@BUILD@\*/|$build_line|" "$out/index.html.part"
 # The page's own scripts (bundled) and styles, by the names index.html gives them.

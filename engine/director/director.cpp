@@ -14,8 +14,8 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/particles/particle_definition_cache.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/font_cache.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/text_lines.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/textures/texture_cache.h"
 
@@ -102,7 +102,7 @@ Director::~Director() {
     scheduler_.reset();
     textures_.reset();
     particles_.reset();
-    FontCache::instance().clear();
+    forgetFonts();
 }
 
 void Director::setOpenGLView(View* view) {

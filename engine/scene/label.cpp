@@ -1,12 +1,12 @@
 #include "engine/scene/label.h"
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <cmath>
 
 #include "engine/base/create.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/font_cache.h"
+#include "engine/scene/text_lines.h"
 #include "engine/textures/texture.h"
 
 namespace eng {
@@ -42,13 +42,8 @@ void Label::setTextColor(Color4B color) {
 
 void Label::rebuild() {
     const int points = fontSize_ >= 1.f ? int(std::lround(fontSize_)) : 1;
-    TTF_Font* font = FontCache::instance().font(fontFile_, points);
-    SDL_Surface* surface = nullptr;
-    if (font && !text_.empty()) {
-        // White glyphs; colour and opacity are applied when drawn.
-        surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    }
+    // White glyphs; colour and opacity are applied when drawn.
+    SDL_Surface* surface = renderTextLines(text_, fontFile_, points);
     if (!surface) {
         if (texture_) texture_->release();
         texture_ = nullptr;

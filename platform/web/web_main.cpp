@@ -26,6 +26,7 @@
 #include "platform/start/game_start.h"
 #include "platform/web/console_log.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/software_drawing.h"
 #include "platform/web/web_availability.h"
 #include "platform/web/web_game.h"
 #include "platform/web/web_image_decoding.h"
@@ -129,6 +130,7 @@ int main() {
         if (window) SDL_GetWindowSize(window, &width, &height);
         std::unique_ptr<eng::SdlRenderer> renderer(
             window ? eng::SdlRenderer::forWindow(window, kDesignWidth, kDesignHeight) : nullptr);
+        if (!renderer && web::switchToSoftwareDrawing()) return std::nullopt;
         if (!renderer) {
             eng::logTagged(eng::LogLevel::Error, kTag, "Nothing to draw with: %s", SDL_GetError());
             return std::nullopt;

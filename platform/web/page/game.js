@@ -8,6 +8,7 @@ import { canvasBox, pageSize } from "./lib/canvas_box.js";
 import { makeLog, everyLogLine } from "./lib/log.js";
 import { watchTurn } from "./lib/turn_watch.js";
 import { params } from "./lib/url_params.js";
+import { codeFiles } from "./lib/code_choice.js";
 import { createPacks } from "./packs.js";
 
 (function () {
@@ -286,9 +287,11 @@ import { createPacks } from "./packs.js";
   };
 
   // The code, fetched at once beside the data, compressed (packs.js).
-  // The monkey plays on a build of its own; the packs are the same.
-  var codeName = monkey ? build.monkeyCode + ".js.gz" : build.code;
-  var wasmName = monkey ? build.monkeyWasm + ".wasm.gz" : build.wasm;
+  // The monkey, and a browser without WebGL, play on builds of their own;
+  // the packs are the same.
+  var files = codeFiles(build, params);
+  var codeName = files.code;
+  var wasmName = files.wasm;
   var code = packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); });
   var gameScript = packs.fetchOnce(codeName);
 

@@ -26,14 +26,14 @@ speed="-O3"
 
 tree() { ls -d "$src/$1"-[0-9]* | head -n1; }
 
-cm() { # name source-dir [cmake args...]; flags=... for other than $size
+cm() { # name source-dir [cmake args...]; flags=... for other than $size, into=... elsewhere than $prefix
   local name=$1 dir=$2
   shift 2
   local b="$work/$name"
   rm -rf "$b"
   echo "sysroot: $name"
   emcmake cmake -S "$dir" -B "$b" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="${into:-$prefix}" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
@@ -62,21 +62,43 @@ zlib() {
 # opening to ask for, and no use for the stand-in drivers. SDL's own text
 # conversion does for UTF-8; the C library's drags in the tables of every
 # East Asian character set. The game shows no video frames and asks for no
-# run-length encoded surfaces, so their converters stay out.
+# run-length encoded surfaces, so their converters stay out. Surfaces are
+# converted only while images load: the specialised pixel converters give
+# way to the general one, but for palette images (most of the art), which
+# stay fast.
+sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+  -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF
+  -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF)
+sdl_flags="$speed -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0"
+# The players' SDL draws with WebGL only: no software renderer, and none of
+# the blending converters that only it uses.
 sdl2() {
-  flags="$speed -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" cm sdl2 "$(tree libsdl2)" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
-    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
-    -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
+  flags="$sdl_flags -DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_BLIT_AUTO=0" cm sdl2 "$(tree libsdl2)" "${sdl_options[@]}"
+}
+# A browser without WebGL gets a build of its own, whose SDL draws in
+# software (libSDL2-software.a); so does the monkey, which draws offscreen.
+sdl2_software() {
+  flags="$sdl_flags" into="$work/sdl2-software-prefix" cm sdl2-software "$(tree libsdl2)" "${sdl_options[@]}" &&
+    cp "$work/sdl2-software-prefix/lib/libSDL2.a" "$prefix/lib/libSDL2-software.a"
 }
 
 # Only the modules listed in freetype_modules.in are registered, so only
-# they are linked.
+# they are linked. The font is one plain TrueType file: no glyph names,
+# variations, colour layers, SVG glyphs, Mac resource forks or compressed
+# fonts to read.
 freetype() {
   local dir="$work/freetype-src"
   rm -rf "$dir" && cp -a "$(tree freetype)" "$dir"
   cp "$here/freetype_modules.in" "$dir/include/freetype/config/ftmodule.h"
+  local option
+  for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS \
+    FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT \
+    TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $option\\b|/* #undef $option */|" "$dir/include/freetype/config/ftoption.h"
+  done
   cm freetype "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 }
@@ -93,9 +115,12 @@ others() {
 # waits on it until its add-ons, so the other libraries build meanwhile.
 sdl2 &
 sdl_pid=$!
+sdl2_software &
+software_pid=$!
 others_ok=0
 others || others_ok=1
 wait "$sdl_pid" || exit 1
+wait "$software_pid" || exit 1
 [ "$others_ok" -eq 0 ] || exit 1
 
 # Images are PNG files (the particle files name theirs; none embeds a TIFF),
