@@ -5,6 +5,7 @@
 import { makeLog, everyLogLine } from "./lib/log.js";
 import { params } from "./lib/url_params.js";
 import { createPacks } from "./packs.js";
+import { keepKeysForCards } from "./lib/card_keys.js";
 
 (function () {
   var canvas = document.getElementById("canvas");
@@ -36,6 +37,8 @@ import { createPacks } from "./packs.js";
   }, { passive: false });
   // A touchpad's pinch comes as a wheel with the control key.
   document.addEventListener("wheel", function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+  // Before the game's own listeners: a key pressed under a card is the card's.
+  keepKeysForCards(document, window);
 
   function show(id) { $(id).hidden = false; }
   function hide(id) { $(id).hidden = true; }
