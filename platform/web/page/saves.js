@@ -48,12 +48,24 @@ export function createSaves() {
     db.onclose = function () {
       db = null;
       warn("The saved games were cleared by the browser: saving them again");
-      open(function (reopened) {
-        if (!reopened) return;
-        use(reopened);
-        keepMissing({});
-      });
+      reopen(0);
     };
+  }
+
+  // The first reopen may fail while the browser is still clearing: it is
+  // tried again until it works, every key kept in memory meanwhile.
+  function reopen(tries) {
+    open(function (reopened, error) {
+      if (!reopened) {
+        if (!tries) warn("The saved games cannot be opened again yet (" + error + "): trying again");
+        setTimeout(function () { reopen(tries + 1); }, retryDelay(tries + 1));
+        return;
+      }
+      use(reopened);
+      if (tries) say("The saved games are open again");
+      keepMissing({});
+      writePending();
+    });
   }
 
   function readAll(done) {
