@@ -24,7 +24,9 @@ export function createSaves() {
   var saves = { incoming: "", starting: "" };
   var db = null, started = false;
   var pending = {};  // key -> { line, onlyIfAbsent }: not yet in the browser's storage
-  var writing = false, again = false, failing = false;
+  var writing = false, again = false, failing = false, writeBegan = 0;
+  // How long a screen waits for the keys that led to it to be on disk.
+  var LONGEST_SETTLE_MS = 1000;
   var retryTimer = 0, failures = 0, stored = null;
   var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(DB_NAME) : null;
 
@@ -110,6 +112,7 @@ export function createSaves() {
     if (!entries.length) return;
     if (writing) { again = true; return; }
     writing = true;
+    writeBegan = performance.now();
     var settled = false;
     var failed = function (e) {
       if (settled) return;
@@ -227,6 +230,14 @@ export function createSaves() {
     if (stored) keepMissing(stored);
     stored = null;
     writePending();
+  };
+
+  // True while keys the child just set are on their way to disk: the screen
+  // they lead to waits for them (web_availability.cpp), as a reward's
+  // unlock is kept before the game is told of it.
+  saves.settling = function () {
+    // The monkey's game is the native one's frame for frame: it never waits.
+    return !monkey && writing && performance.now() - writeBegan < LONGEST_SETTLE_MS;
   };
 
   // After each flush of the store: the keys it wrote.
