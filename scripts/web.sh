@@ -146,7 +146,7 @@ for f in "$wasm_plain.gz" "$code.gz" "$packs_list.gz" "$first"; do
 done
 sed -i "s|</head>|$preloads\n</head>|" "$out/index.html.part"
 mv "$out/index.html.part" "$out/index.html"
-cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
+cp "$page/manifest.webmanifest" "$web_build/platform/web/page/sw.js" "$out/"
 [ -f "$out/icon-512.png" ] && [ "$out/icon-512.png" -nt "$page/make_icons.py" ] ||
   python3 "$page/make_icons.py" "$staged/Play_Button_Anim_1.png" "$out"
 keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png)
