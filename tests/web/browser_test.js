@@ -175,7 +175,15 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, headless: true });
   const game = url + "index.html?video=2&log=1";  // log: the game's lines in the console
+  // WEB_CHECKS=host_faults,saves_faults: only those, while working on them.
+  const only = process.env.WEB_CHECKS;
+  const faultChecks = async () => {
+    for (const name of ["host_faults", "saves_faults"].filter((n) => !only || only.split(",").includes(n))) {
+      await require(`./checks/${name}`)({ browser, webOut, url, check, assert, report, openGame, waitForLine, tap });
+    }
+  };
   try {
+    if (only) await faultChecks(); else {
     const context = await browser.createBrowserContext();
     let page;
 
@@ -499,6 +507,8 @@ async function main() {
     await require("./checks/saves")({ check, assert, sleep, tap, openGame, waitForLine, report, reportDir, url, puppeteer, browser, args, chromium: findChromium() });
     await require("./checks/frames")({ browser, url, check, report, assert, sleep, waitForLine });
     await require("./checks/packs")({ browser, webOut, reportDir, check, assert, report, openGame, waitForLine, tap, sleep });
+    await faultChecks();
+    }
   } finally {
     await browser.close();
     server.kill();
