@@ -179,7 +179,8 @@ async function main() {
   const only = process.env.WEB_CHECKS;
   const faultChecks = async () => {
     for (const name of ["host_faults", "saves_faults"].filter((n) => !only || only.split(",").includes(n))) {
-      await require(`./checks/${name}`)({ browser, webOut, url, check, assert, report, openGame, waitForLine, tap });
+      await require(`./checks/${name}`)({ browser, webOut, url, check, assert, report, openGame, waitForLine, tap,
+        puppeteer, args, chromium: findChromium() });
     }
   };
   try {

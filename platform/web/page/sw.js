@@ -83,6 +83,7 @@ function fetchAndKeep(cache, url, signal, kept) {
 // For a new page: what it names, cached; a file not named by its content
 // (the icons, the manifest) fetched again, as it may have changed with it.
 function ensure(cache, url) {
+  adopting[url] = true;
   return cache.match(url).then(function (hit) {
     if (hit && contentNamed(url)) return;
     var keeping = null;
@@ -109,6 +110,8 @@ function packsOf(cache, names) {
 // its pack list and every pack that names) is cached too, so that it can
 // start and play offline: until then the one cached stays.
 var checking = null;
+// The files of a page being made ready: an open tab's clean-up leaves them.
+var adopting = {};
 function checkPage() {
   if (checking) return checking;
   checking = caches.open(CACHE).then(function (cache) {
@@ -141,7 +144,7 @@ function checkPage() {
       });
     });
   }).catch(function () { /* offline, or the host is away: the cached page stays */ })
-    .then(function () { checking = null; });
+    .then(function () { checking = null; adopting = {}; });
   return checking;
 }
 
@@ -193,7 +196,7 @@ self.addEventListener("message", function (event) {
       .then(function (cachedPageNeeds) {
         var keep = {};
         keep[pageKey()] = true;
-        cachedPageNeeds.concat(data.files.map(function (f) { return key(f); }))
+        cachedPageNeeds.concat(Object.keys(adopting), data.files.map(function (f) { return key(f); }))
           .forEach(function (u) { keep[u] = true; });
         return cache.keys().then(function (requests) {
           return Promise.all(requests.filter(function (r) { return !keep[key(r.url)]; })

@@ -151,7 +151,7 @@ module.exports = async function hostFaultChecks(t) {
     }
   });
 
-  await check("host faults, an update half fetched, then offline: the old version plays, every screen there", async () => {
+  await check("host faults, an update half fetched, then offline: the old version plays", async () => {
     const other = versionWithNewPack(webOut);
     try {
       await fresh("index.html?log=1", async () => {}, async (page, server) => {
@@ -165,6 +165,7 @@ module.exports = async function hostFaultChecks(t) {
         await page.reload();
         await waitForLine(page, /\[web\] First frame drawn/, 30000);
         await sleep(4000);  // the worker's look at the host
+        assert(server.state.sent[other.code], `the worker did not look at the new version: ${server.state.log}`);
         await page.setOfflineMode(true);
         page.mark = page.lines.length;
         await page.reload();

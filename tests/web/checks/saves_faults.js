@@ -1,7 +1,12 @@
 // The saved games under storage faults, each on a fresh profile: records
 // the game cannot read among good ones, another tab's key kept through this
-// tab's next save, and storage that refuses every write across a reload.
+// tab's next save, storage that refuses every write across a reload, a
+// reopen that fails after the site's data is cleared, and the browser killed
+// right after a choice.
 "use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -85,6 +90,64 @@ module.exports = async function savesFaultChecks(t) {
     } finally {
       await ctx.close();
     }
+  });
+
+  await check("saves faults, the site's data cleared and the first reopen failing: a choice after is kept", async () => {
+    const ctx = await browser.createBrowserContext();
+    try {
+      const page = await openGame(ctx, game);
+      await toMenu(page);
+      await page.evaluate(() => {
+        const open = IDBFactory.prototype.open;
+        let failing = 1;
+        IDBFactory.prototype.open = function (...rest) {
+          if (failing-- > 0) throw new DOMException("The connection was closed", "InvalidStateError");
+          return open.apply(this, rest);
+        };
+      });
+      const cdp = await page.createCDPSession();
+      await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
+      await waitForLine(page, /cannot be opened again yet/, 5000);
+      await chooseLanguage(page);
+      const chosen = language(await storeLines(page));
+      await sleep(3000);
+      const other = await openGame(ctx, game);
+      await toMenu(other);
+      assert(chosen && language(await storeLines(other)) === chosen, `the choice after the clearing was not saved (${chosen})`);
+    } finally {
+      await ctx.close();
+    }
+  });
+
+  await check("saves faults, the whole browser killed 0 and 20 ms after a language is chosen: the choice is kept", async () => {
+    const trials = [];
+    for (const delay of [0, 20]) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quorimbel-kill-"));
+      const launch = () => t.puppeteer.launch({ executablePath: t.chromium, args: t.args, headless: true, userDataDir: profile });
+      let killer = await launch();
+      try {
+        const page = await openGame(killer.defaultBrowserContext(), game);
+        await toMenu(page);
+        await tap(page, 100, 310);
+        await sleep(2500);
+        const from = page.lines.length;
+        await tap(page, 180, 570);
+        await waitForLine(page, /lang_id3/, 5000, from);
+        await sleep(delay);
+        const pid = killer.process().pid;
+        try { process.kill(-pid, "SIGKILL"); } catch (e) { process.kill(pid, "SIGKILL"); }
+        await sleep(1000);
+        killer = await launch();
+        const again = await openGame(killer.defaultBrowserContext(), game);
+        await toMenu(again);
+        trials.push({ delay, kept: language(await storeLines(again)) === "i set_language 4" });
+      } finally {
+        await killer.close().catch(() => {});
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+    }
+    faults.languageKills = trials;
+    assert(trials.every((r) => r.kept), `a choice was lost: ${JSON.stringify(trials)}`);
   });
 
   await check("saves faults, storage that refuses every write: a choice survives a reload all the same", async () => {
