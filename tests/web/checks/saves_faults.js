@@ -62,8 +62,10 @@ module.exports = async function savesFaultChecks(t) {
   await check("saves faults, another tab's key outlives this tab's next save", async () => {
     const ctx = await browser.createBrowserContext();
     try {
-      const [a, b] = [await openGame(ctx, game), await openGame(ctx, game)];
+      // Each reaches the menu in front: a tab behind is paused.
+      const a = await openGame(ctx, game);
       await toMenu(a);
+      const b = await openGame(ctx, game);
       await toMenu(b);
       await a.bringToFront();
       await chooseLanguage(a);
