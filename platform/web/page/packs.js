@@ -35,6 +35,13 @@ export function createPacks(build) {
   // Files that came damaged: fetched again past the HTTP cache, which keeps
   // a damaged copy of a content-named file as long as a whole one.
   var refetch = {};
+  // What has failed and not come since: the notice stays while it is there.
+  var failing = {};
+  function cameAfterAll(what) {
+    delete failing[what];
+    failures = 0;
+    if (!Object.keys(failing).length) P.onBack();
+  }
   var P = {
     arrivedBytes: 0,
     allArrivedAt: 0,
@@ -189,8 +196,7 @@ export function createPacks(build) {
     fetchOnce(packFile(list.packs[n]), null, list.packs[n].bytes).then(function (bytes) {
       delete inFlight[n];
       if (lane) background = -1;
-      if (failures >= FAILURES_BEFORE_NOTICE) P.onBack();
-      failures = 0;
+      cameAfterAll(list.packs[n].file);
       delete tries[n];
       delete notBefore[n];
       if (!got(n)) arrived(n, bytes);
@@ -199,12 +205,13 @@ export function createPacks(build) {
       delete inFlight[n];
       if (lane) background = -1;
       failures++;
+      failing[list.packs[n].file] = true;
       tries[n] = (tries[n] || 0) + 1;
       var wait = retryDelay(tries[n]);
       notBefore[n] = performance.now() + wait;
       say("The pack " + list.packs[n].name + " did not arrive (" + e.message + "): trying again in " +
         Math.round(wait / 1000) + " s");
-      if (failures >= FAILURES_BEFORE_NOTICE) P.onTrouble(e);
+      if (failures >= FAILURES_BEFORE_NOTICE || tries[n] >= FAILURES_BEFORE_NOTICE) P.onTrouble(e);
       if (e.kind === "missing") P.onMissing();
       fetchMore();
     });
@@ -275,13 +282,13 @@ export function createPacks(build) {
     var done = new Promise(function (resolve) {
       (function attempt() {
         load().then(function (value) {
-          if (failures >= FAILURES_BEFORE_NOTICE) P.onBack();
-          failures = 0;
+          cameAfterAll(what);
           resolve(value);
         }, function (e) {
           if (stopped) return;
           tries++;
           failures++;
+          failing[what] = true;
           var wait = retryDelay(tries);
           say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
           if (failures >= FAILURES_BEFORE_NOTICE) P.onTrouble(e);
@@ -307,8 +314,13 @@ export function createPacks(build) {
         return !!parsePackList(new TextDecoder().decode(bytes));
       }).then(function (bytes) { return parsePackList(new TextDecoder().decode(bytes)); });
     });
+    // The game's first screen lacks its pictures meanwhile: the notice says why.
     function withoutIt(e) {
       firstBytes.stop();
+      // Failing still, now as the pack the others fetch.
+      delete failing["The first pack"];
+      failing[firstName.replace(/\.gz$/, "")] = true;
+      P.onTrouble(e);
       makeLog("web").warn("The game's first pictures and sounds could not be downloaded (" + e.message +
         "): playing without them until they come");
       giveUp(null);
