@@ -21,7 +21,14 @@ function start(root) {
   const state = { root, sent: {}, bytes: 0, revalidated: 0, holds: [], failures: [], spoils: [], gone: [], log: [] };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    // A request its page gave up while it was held gets no answer.
+    let gone = false;
+    res.on("close", () => { if (!res.writableFinished) gone = true; });
     const respond = () => {
+      if (gone) {
+        state.log.push(`given up ${name}`);
+        return;
+      }
       const failure = state.failures.find((f) => f.pattern.test(name) && f.left > 0);
       if (failure) {
         failure.left--;
