@@ -170,7 +170,7 @@ text = open(page).read()
 open(page, "w").write(text.replace("</head>", rule + "\n</head>", 1))
 STILL
 mv "$out/index.html.part" "$out/index.html"
-cp "$page/manifest.webmanifest" "$page/sw.js" "$out/"
+cp "$page/manifest.webmanifest" "$web_build/platform/web/page/sw.js" "$out/"
 [ -f "$out/icon-maskable-512.png" ] && [ "$out/icon-maskable-512.png" -nt platform/web/make_icons.py ] ||
   python3 platform/web/make_icons.py "$staged/spa_character.png" "$out"
 keep+=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)

@@ -298,6 +298,8 @@ void KeyValueStore::markChanged(const std::string& key, bool onlyIfAbsent) {
 void KeyValueStore::merge(const std::vector<StoreRecord>& records) {
     std::lock_guard lock(mutex_);
     mergeLocked(records);
+    for (const StoreRecord& r : records)
+        if (!changed_.count(r.key)) merged_[r.key] = ++version_;
 }
 
 void KeyValueStore::mergeLocked(const std::vector<StoreRecord>& records) {
@@ -343,7 +345,12 @@ bool KeyValueStore::flush() {
     uint64_t version;
     {
         std::lock_guard lock(mutex_);
-        if (disk == ReadResult::Read) mergeLocked(onDisk);
+        if (disk == ReadResult::Read) {
+            // What was merged since the last write is newer than the file.
+            std::erase_if(onDisk,
+                          [this](const StoreRecord& r) { return merged_.count(r.key) != 0; });
+            mergeLocked(onDisk);
+        }
         version = version_;
         records.reserve(values_.size());
         for (const auto& [key, v] : values_)
@@ -365,6 +372,7 @@ bool KeyValueStore::flush() {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(changed_, [version](const auto& c) { return c.second.version <= version; });
+        std::erase_if(merged_, [version](const auto& m) { return m.second <= version; });
     }
     if (failing_ && !ending_) {
         logTagged(LogLevel::Info, kTag, "store file \"%s\" written after %d failed attempts",

@@ -65,7 +65,8 @@ public:
     const std::string& filePath() const { return path_; }
 
     // Values stored elsewhere (another tab, another process): each key this
-    // store has not changed since its last write takes the value given.
+    // store has not changed since its last write takes the value given. They
+    // are newer than this store's file: its next flush keeps them.
     void merge(const std::vector<StoreRecord>& records);
     // Every key and value in memory.
     std::vector<StoreRecord> records() const;
@@ -96,6 +97,9 @@ private:
     // written, and a counter bumped by every change.
     std::unordered_map<std::string, Value> values_;
     std::unordered_map<std::string, Change> changed_;
+    // Keys merged since the last write, whose value the file lacks, with the
+    // counter's value when they came.
+    std::unordered_map<std::string, uint64_t> merged_;
     uint64_t version_ = 0;
     // Under flushMutex_: the failures already logged since the last write.
     std::set<std::string> reportedFailures_;

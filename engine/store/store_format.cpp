@@ -162,4 +162,23 @@ bool decodeStoreLines(std::string_view lines, std::vector<StoreRecord>& records,
     return true;
 }
 
+std::vector<StoreRecord> decodeEachStoreLine(std::string_view lines,
+                                             std::vector<std::string>& badLines) {
+    std::vector<StoreRecord> records;
+    std::unordered_set<std::string> seen;
+    while (!lines.empty()) {
+        size_t newline = lines.find('\n');
+        std::string_view line = lines.substr(0, newline);
+        StoreRecord record;
+        if (!line.empty()) {
+            if (parseRecord(line, record) && seen.insert(record.key).second)
+                records.push_back(std::move(record));
+            else
+                badLines.emplace_back(line);
+        }
+        lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
+    }
+    return records;
+}
+
 }  // namespace eng

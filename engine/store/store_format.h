@@ -21,6 +21,10 @@ std::string encodeStoreLine(const StoreRecord& record);
 // them); false with the reason at the first bad line.
 bool decodeStoreLines(std::string_view lines, std::vector<StoreRecord>& records,
                       std::string& error);
+// Record lines one by one, as another medium keeps them, where one bad line
+// must not hide the others: the good records, and the lines that are not.
+std::vector<StoreRecord> decodeEachStoreLine(std::string_view lines,
+                                             std::vector<std::string>& badLines);
 // False with the reason when the text is not a complete, intact store file.
 bool decodeStore(std::string_view text, std::vector<StoreRecord>& records, std::string& error);
 

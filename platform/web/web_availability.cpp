@@ -12,8 +12,10 @@ EM_JS(int, web_file_ready, (const char* file), {
 });
 
 EM_JS(double, web_scene_readiness, (const char* key), {
-    var packs = Module.packs;
-    return packs ? packs.sceneReadiness(UTF8ToString(key)) : 1;
+    var packs = Module.packs, saves = Module.saves;
+    var ready = packs ? packs.sceneReadiness(UTF8ToString(key)) : 1;
+    // What the child just chose is on disk before the screen it leads to.
+    return saves && saves.settling() ? Math.min(ready, 0.99) : ready;
 });
 
 EM_JS(void, web_scene_started, (const char* key), {

@@ -56,16 +56,15 @@ void savesGameStarted() {
 extern "C" {
 
 // Takes the keys the page read from the browser's storage (other tabs' saves).
+// A record the store cannot read is dropped alone, never the whole set.
 EMSCRIPTEN_KEEPALIVE void web_store_merge() {
     char* text = web_saves_incoming();
-    std::vector<eng::StoreRecord> records;
-    std::string error;
-    if (eng::decodeStoreLines(text ? text : "", records, error)) {
-        eng::KeyValueStore::getInstance()->merge(records);
-    } else {
-        eng::logTagged(eng::LogLevel::Warning, "web",
-                       "Saved games from another tab unreadable (%s)", error.c_str());
-    }
+    std::vector<std::string> bad;
+    std::vector<eng::StoreRecord> records = eng::decodeEachStoreLine(text ? text : "", bad);
+    for (const std::string& line : bad)
+        eng::logTagged(eng::LogLevel::Warning, "web", "Saved record unreadable, left out: \"%s\"",
+                       line.c_str());
+    eng::KeyValueStore::getInstance()->merge(records);
     std::free(text);
 }
 

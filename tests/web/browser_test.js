@@ -45,6 +45,8 @@ const table = [
   require("./checks/phone"),
   require("./checks/frames"),
   require("./checks/packs"),
+  require("./checks/host_faults"),
+  require("./checks/saves_faults"),
 ];
 
 function findChromium() {

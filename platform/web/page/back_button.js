@@ -3,6 +3,8 @@
 // One history entry of ours sits on top; going back past it puts it back
 // and tells the game. An open card of the page closes instead, the way its
 // own button would. Once the game has ended, back leaves.
+import { closeOpenCard } from "./lib/card_keys.js";
+
 export function guardBack(page) {
   var GUARD = "quorimbel-back";
   var guarded = !!(history.state && history.state[GUARD]);  // a reload keeps it
@@ -22,13 +24,7 @@ export function guardBack(page) {
   });
 
   function back() {
-    var open = document.querySelector(".overlay:not([hidden])");
-    if (open) {
-      // The film runs to its end or its skip button: back leaves it be.
-      var close = open.querySelector("[data-back]");
-      if (close) close.click();
-      return;
-    }
+    if (closeOpenCard(document)) return;
     if (page.firstFrameAt && Module._web_back_key) Module._web_back_key();
   }
 

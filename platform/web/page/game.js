@@ -10,6 +10,10 @@ import { watchTurn } from "./lib/turn_watch.js";
 import { params } from "./lib/url_params.js";
 import { codeFiles } from "./lib/code_choice.js";
 import { createPacks } from "./packs.js";
+import { keepKeysForCards } from "./lib/card_keys.js";
+import { replacedBy } from "./lib/page_version.js";
+import { troubleWord } from "./lib/trouble.js";
+import { ENGLISH } from "./lib/words_en.js";
 
 (function () {
   var canvas = document.getElementById("canvas");
@@ -47,15 +51,13 @@ import { createPacks } from "./packs.js";
   }, { passive: false });
   // A touchpad's pinch comes as a wheel with the control key.
   document.addEventListener("wheel", function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+  // Before the game's own listeners: a key pressed under a card is the card's.
+  keepKeysForCards(document, window);
 
   function show(id) { $(id).hidden = false; }
   function hide(id) { $(id).hidden = true; }
   var log = makeLog("page");
   var say = log.say;
-
-  var EARLY_WORDS = {
-    lost: "The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back."
-  };
 
   // The first frame, and the game's own work per frame (milliseconds).
   var frames = [];
@@ -91,8 +93,9 @@ import { createPacks } from "./packs.js";
     setLanguage: function (code) {
       page.languageAsked = code;
       if (words) words.use(code);
+      sayTrouble();
     },
-    word: function (key, n) { return words ? words.word(key, n) : EARLY_WORDS[key] || key; },
+    word: function (key, n) { return words ? words.word(key, n) : ENGLISH[key] || key; },
     language: function () { return words ? words.language() : undefined; },
     languages: [],
     // The words of every language, from the bundle after the first frame.
@@ -100,6 +103,7 @@ import { createPacks } from "./packs.js";
       words = all;
       page.languages = all.languages;
       if (page.languageAsked) all.use(page.languageAsked);
+      sayTrouble();
     },
     // ?monkey=SEED&minutes=M: the monkey's command line (checked by the game).
     monkeyWords: function () {
@@ -143,6 +147,14 @@ import { createPacks } from "./packs.js";
   };
   $("goodbye-again").onclick = function () { location.reload(); };
   $("message-ok").onclick = function () { hide("message"); };
+
+  // Files that do not come: a line at the top that takes no tap and covers
+  // nothing, in the page's words, saying why (lib/trouble.js); what has
+  // arrived plays on beneath it.
+  var trouble = "";
+  function sayTrouble() {
+    if (trouble) $("trouble").textContent = page.word(trouble);
+  }
 
   // A short simulated video: a countdown, a skip button, and the reward
   // reported by a timer when it has run to its end.
@@ -263,10 +275,13 @@ import { createPacks } from "./packs.js";
     progress(0.9 * Math.min(1, (codeGot + packGot) / total));
   }
   packs.onProgress = function (n) { packGot = n; showProgress(); };
-  var troubled = false;
-  packs.onTrouble = function () {
-    troubled = true;
-    notice(page.word("lost"));
+  packs.onTrouble = function (e) {
+    var word = troubleWord(e);
+    if (word === trouble) return;
+    trouble = word;
+    sayTrouble();
+    show("trouble");
+    say("The page tells of trouble with the files: " + word);
   };
   // Offline play once every pack is in: the worker's start does not slow
   // the first visit, and it meets no half-fetched game.
@@ -283,7 +298,44 @@ import { createPacks } from "./packs.js";
     });
   }
   packs.onBack = function () {
-    if (troubled) { troubled = false; hide("message"); say("The connection is back"); }
+    if (trouble) { trouble = ""; hide("trouble"); say("The connection is back"); }
+  };
+
+  // A file gone from the host may mean a newer version has replaced this
+  // one's files: the tab moves to it at the next screen, as a reload would,
+  // once the saves are on disk (and the worker holds the new version).
+  var VERSION_CHECK_MS = 30000;
+  var versionCheckedAt = -Infinity, newVersion = false, newVersionReady = false;
+  packs.onMissing = function () {
+    if (monkey || newVersion || performance.now() - versionCheckedAt < VERSION_CHECK_MS) return;
+    versionCheckedAt = performance.now();
+    fetch("index.html", { cache: "no-store" }).then(function (r) { return r.ok ? r.text() : ""; })
+      .then(function (html) {
+        if (!replacedBy(html, build)) return;
+        newVersion = true;
+        say("A newer version is on the host: it takes over at the next screen");
+        return workerHoldsNewVersion().then(function () { newVersionReady = true; });
+      }).catch(function () { /* offline: asked again at the next missing file */ });
+  };
+  function workerHoldsNewVersion() {
+    var worker = "serviceWorker" in navigator && navigator.serviceWorker.controller;
+    if (!worker) return Promise.resolve();
+    return new Promise(function (resolve) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function () { resolve(); };
+      worker.postMessage({ type: "update" }, [channel.port2]);
+    }).then(function () { return caches.match(new URL("index.html", location.href).href); })
+      .then(function (kept) { return kept ? kept.text() : ""; })
+      .then(function (html) {
+        // Not all of it could be had yet: asked again at the next missing file.
+        if (!replacedBy(html, build)) { newVersion = false; throw new Error("not yet"); }
+      });
+  }
+  packs.onSceneStarted = function () {
+    if (!newVersionReady) return;
+    newVersionReady = false;
+    say("Moving to the newer version");
+    Module.saves.whenSaved(function () { location.reload(); });
   };
 
   // The code, fetched at once beside the data, compressed (packs.js).
@@ -292,8 +344,14 @@ import { createPacks } from "./packs.js";
   var files = codeFiles(build, params);
   var codeName = files.code;
   var wasmName = files.wasm;
-  var code = packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); });
-  var gameScript = packs.fetchOnce(codeName);
+  // Tried again as the packs are, for as long as it takes.
+  var codeTroubled = function (e) {
+    log.warn("The game's code could not be downloaded (" + e.message + "): trying again until it comes");
+  };
+  var code = packs.retrying("The game's code", function () {
+    return packs.fetchOnce(wasmName, function (n) { codeGot = n; showProgress(); });
+  }, codeTroubled);
+  var gameScript = packs.retrying("The game's script", function () { return packs.fetchOnce(codeName); });
 
   Object.assign(Module, {
     canvas: canvas,

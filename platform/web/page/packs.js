@@ -3,7 +3,12 @@
 // background, those of the screens that can come next first, and a screen
 // the game waits for before all. Each pack is named by its content and kept
 // in the browser's cache as it arrives, so that it is fetched only once.
+// Nothing is kept that is not the file its name says, and no fetch that
+// has stopped moving holds the others back.
 import { retryDelay } from "./lib/backoff.js";
+import { matchesName, parsePackList } from "./lib/content_name.js";
+import { watchStall } from "./lib/stall_watch.js";
+import { damaged, httpTrouble, stalled } from "./lib/trouble.js";
 import { makeLog } from "./lib/log.js";
 import { firstPackIndex, nextPack as packAfter, packFile as fileOf } from "./lib/pack_order.js";
 
@@ -22,12 +27,27 @@ export function createPacks(build) {
   var buffers = [];         // packs arrived before the game's files can be written
   var written = [];         // pack number -> its files are in the game's folder
   var fs = null;
-  var fetching = false, failures = 0, wanted = "", running = "";
+  var failures = 0, wanted = "", running = "";
+  // Pack number -> true while it is fetched; -> when it may be tried again.
+  var inFlight = {}, notBefore = {}, tries = {}, background = null, retryTimer = 0;
   var firstDone = null;
+  var subtle = typeof crypto === "object" && crypto && crypto.subtle || undefined;
+  // Files that came damaged: fetched again past the HTTP cache, which keeps
+  // a damaged copy of a content-named file as long as a whole one.
+  var refetch = {};
+  // What has failed and not come since: the notice stays while it is there.
+  var failing = {};
+  function cameAfterAll(what) {
+    delete failing[what];
+    failures = 0;
+    if (!Object.keys(failing).length) P.onBack();
+  }
   var P = {
     arrivedBytes: 0,
     allArrivedAt: 0,
     onTrouble: function () {},
+    onMissing: function () {},
+    onSceneStarted: function () {},
     onAllArrived: function () {},
     onBack: function () {},
     onProgress: function () {}
@@ -46,52 +66,72 @@ export function createPacks(build) {
     return new Response(new Response(bytes).body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
   }
 
-  // A content-named file, unpacked and of `size` bytes when that is given:
+  // A content-named file, unpacked, of `size` bytes when that is given, that
+  // matches the hash in its name and that `accept(bytes)` takes when given:
   // from the cache when there, else from the host, and kept in the cache for
-  // next time only when it is whole. `progress(bytes)` as it comes.
-  function fetchOnce(name, progress, size) {
+  // next time only when it is all that. `progress(bytes)` as it comes.
+  function fetchOnce(name, progress, size, accept) {
     var packed = /\.gz$/.test(name);
-    if (packed && !unpacks) {
-      return fetch(absolute(name.replace(/\.gz$/, ""))).then(function (response) {
-        if (!response.ok) throw new Error("HTTP " + response.status);
-        return read(response, progress);
-      }).then(whole);
-    }
-    function whole(bytes) {
-      if (size && bytes.byteLength !== size) throw new Error("arrived damaged");
-      return bytes;
-    }
+    var asked = packed && !unpacks ? name.replace(/\.gz$/, "") : name;
+    var url = absolute(asked);
     function usable(bytes) {
-      return (packed ? unpacked(bytes) : Promise.resolve(bytes))
-        .catch(function () { throw new Error("arrived damaged"); }).then(whole);
+      return (packed && unpacks ? unpacked(bytes) : Promise.resolve(bytes))
+        .then(function (plain) {
+          if (size && plain.byteLength !== size) throw damaged();
+          return matchesName(name, plain, subtle).then(function (same) {
+            if (!same || (accept && !accept(plain))) throw damaged();
+            return plain;
+          });
+        }, function () { throw damaged(); });
     }
-    var url = absolute(name);
+    function spoilt(e) {
+      if (e && e.kind === "damaged") refetch[url] = true;
+      throw e;
+    }
     var open = hasCache ? caches.open(CACHE).catch(function () { return null; }) : Promise.resolve(null);
     return open.then(function (cache) {
       return (cache ? cache.match(url) : Promise.resolve(null)).then(function (hit) {
         if (hit) {
           return hit.arrayBuffer().then(usable).catch(function (e) {
-            return cache.delete(url).then(function () { throw e; });
+            return cache.delete(url).then(function () { spoilt(e); });
           });
         }
-        return fetch(url).then(function (response) {
-          if (!response.ok) throw new Error("HTTP " + response.status);
-          return read(response, progress);
-        }).then(function (bytes) {
+        return fetchBytes(url, progress).then(function (bytes) {
           return usable(bytes).then(function (ready) {
+            delete refetch[url];
             if (!cache) return ready;
             return cache.put(url, new Response(bytes)).then(function () { return ready; },
               function () { return ready; });
           });
-        });
+        }).catch(spoilt);
       });
+    });
+  }
+
+  // The bytes of `url` from the host, given up when they stop coming.
+  function fetchBytes(url, progress) {
+    var abort = typeof AbortController === "function" ? new AbortController() : null;
+    var timedOut = false;
+    var watch = watchStall(function () { timedOut = true; if (abort) abort.abort(); });
+    var options = { cache: refetch[url] ? "reload" : "default" };
+    if (abort) options.signal = abort.signal;
+    return fetch(url, options).then(function (response) {
+      watch.poke();
+      if (!response.ok) throw httpTrouble(response.status);
+      return read(response, function (n) { watch.poke(); if (progress) progress(n); });
+    }).then(function (bytes) {
+      watch.stop();
+      return bytes;
+    }, function (e) {
+      watch.stop();
+      throw timedOut ? stalled() : e;
     });
   }
   // A pack's file as this browser fetches it.
   function packFile(p) { return fileOf(p, unpacks); }
 
   function read(response, progress) {
-    if (!response.body || !progress) return response.arrayBuffer();
+    if (!response.body) return response.arrayBuffer();
     var reader = response.body.getReader(), parts = [], got = 0;
     return (function pump() {
       return reader.read().then(function (r) {
@@ -141,38 +181,65 @@ export function createPacks(build) {
 
   function got(n) { return !!(buffers[n] || written[n]); }
 
-  function nextPack() { return packAfter(list, wanted, running, got); }
-
   // The others wait for the game's start: until then they would only slow
-  // the code and the first pack down.
-  var background = false;
+  // the code and the first pack down. One comes at a time in the
+  // background; the packs of a screen the game waits for start at once,
+  // beside it.
   P.startBackground = function () {
-    background = true;
+    if (background === null) background = -1;
     fetchMore();
   };
 
-  function fetchMore() {
-    if (fetching || !list || !background) return;
-    var n = nextPack();
-    if (n < 0) return;
-    fetching = true;
+  function fetchPack(n, lane) {
+    inFlight[n] = true;
+    if (lane) background = n;
     fetchOnce(packFile(list.packs[n]), null, list.packs[n].bytes).then(function (bytes) {
-      fetching = false;
-      if (failures >= FAILURES_BEFORE_NOTICE) P.onBack();
-      failures = 0;
-      arrived(n, bytes);
+      delete inFlight[n];
+      if (lane) background = -1;
+      cameAfterAll(list.packs[n].file);
+      delete tries[n];
+      delete notBefore[n];
+      if (!got(n)) arrived(n, bytes);
       fetchMore();
     }, function (e) {
-      fetching = false;
+      delete inFlight[n];
+      if (lane) background = -1;
       failures++;
-      var wait = retryDelay(failures);
+      failing[list.packs[n].file] = true;
+      tries[n] = (tries[n] || 0) + 1;
+      var wait = retryDelay(tries[n]);
+      notBefore[n] = performance.now() + wait;
       say("The pack " + list.packs[n].name + " did not arrive (" + e.message + "): trying again in " +
         Math.round(wait / 1000) + " s");
-      if (failures === FAILURES_BEFORE_NOTICE) P.onTrouble();
-      setTimeout(fetchMore, wait);
+      if (failures >= FAILURES_BEFORE_NOTICE || tries[n] >= FAILURES_BEFORE_NOTICE) P.onTrouble(e);
+      if (e.kind === "missing") P.onMissing();
+      fetchMore();
     });
   }
-  window.addEventListener("online", function () { if (failures) fetchMore(); });
+
+  function fetchMore() {
+    if (!list || background === null) return;
+    var now = performance.now(), soonest = Infinity;
+    function due(n) {
+      if (got(n) || inFlight[n]) return false;
+      if ((notBefore[n] || 0) <= now) return true;
+      soonest = Math.min(soonest, notBefore[n]);
+      return false;
+    }
+    var scene = wanted && list.scenes[wanted];
+    if (scene) scene.packs.forEach(function (n) { if (due(n)) fetchPack(n, false); });
+    if (background < 0) {
+      var n = packAfter(list, wanted, running, function (k) { return !due(k); });
+      if (n >= 0) fetchPack(n, true);
+    }
+    clearTimeout(retryTimer);
+    if (soonest < Infinity) retryTimer = setTimeout(fetchMore, soonest - now);
+  }
+  window.addEventListener("online", function () {
+    if (!failures) return;
+    notBefore = {};
+    fetchMore();
+  });
 
   // Once every pack is in: what this version does not name goes from the cache.
   function keepOnlyThisVersion() {
@@ -208,57 +275,68 @@ export function createPacks(build) {
     });
   };
 
+  // `load()` until it works, waiting longer after each failure; `troubled(e)`
+  // once, after a few; `stop()` ends the tries. The code and the pack list
+  // come so.
+  P.retrying = function (what, load, troubled) {
+    var tries = 0, stopped = false;
+    var done = new Promise(function (resolve) {
+      (function attempt() {
+        load().then(function (value) {
+          cameAfterAll(what);
+          resolve(value);
+        }, function (e) {
+          if (stopped) return;
+          tries++;
+          failures++;
+          failing[what] = true;
+          var wait = retryDelay(tries);
+          say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
+          if (failures >= FAILURES_BEFORE_NOTICE) P.onTrouble(e);
+          if (e.kind === "missing") P.onMissing();
+          if (tries === (troubled && troubled.after || FAILURES_BEFORE_NOTICE) && troubled) troubled(e);
+          if (!stopped) setTimeout(attempt, wait);
+        });
+      })();
+    });
+    done.stop = function () { stopped = true; };
+    return done;
+  };
+
   // The pack list and the first pack, fetched side by side; resolves when
-  // both are in (retrying as the others are).
+  // both are in, or the list and a second failure of the first pack: the
+  // game then starts without it, and it comes as the others do, first.
+  var FIRST_PACK_TRIES = 2;
   P.start = function () {
     if (firstDone) return firstDone;
     var firstName = build.first, giveUp = null;
-    function retrying(what, load, troubled) {
-      var tries = 0;
-      return new Promise(function (resolve) {
-        (function attempt() {
-          load().then(resolve, function (e) {
-            tries++;
-            var wait = retryDelay(tries);
-            say(what + " did not arrive (" + e.message + "): trying again in " + Math.round(wait / 1000) + " s");
-            if (tries === FAILURES_BEFORE_NOTICE) {
-              P.onTrouble();
-              if (troubled) troubled(e);
-              if (giveUp && troubled) giveUp(null);
-            }
-            setTimeout(attempt, wait);
-          });
-        })();
-      });
-    }
-    var listed = retrying("The pack list", function () {
-      return fetchOnce(build.packs).then(function (bytes) { return JSON.parse(new TextDecoder().decode(bytes)); });
+    var listed = P.retrying("The pack list", function () {
+      return fetchOnce(build.packs, null, 0, function (bytes) {
+        return !!parsePackList(new TextDecoder().decode(bytes));
+      }).then(function (bytes) { return parsePackList(new TextDecoder().decode(bytes)); });
     });
-    // Without its first pack the game starts all the same, after a few
-    // tries, and the pack's files come in when it does.
-    var firstBytes = retrying("The first pack", function () {
-      return fetchOnce(firstName, function (n) { P.onProgress(n); }, build.firstBytes);
-    }, function (e) {
+    // The game's first screen lacks its pictures meanwhile: the notice says why.
+    function withoutIt(e) {
+      firstBytes.stop();
+      // Failing still, now as the pack the others fetch.
+      delete failing["The first pack"];
+      failing[firstName.replace(/\.gz$/, "")] = true;
+      P.onTrouble(e);
       makeLog("web").warn("The game's first pictures and sounds could not be downloaded (" + e.message +
         "): playing without them until they come");
-    });
+      giveUp(null);
+    }
+    withoutIt.after = FIRST_PACK_TRIES;
+    var firstBytes = P.retrying("The first pack", function () {
+      return fetchOnce(firstName, function (n) { P.onProgress(n); }, build.firstBytes);
+    }, withoutIt);
     var first = Promise.race([firstBytes, new Promise(function (resolve) { giveUp = resolve; })]);
     firstDone = Promise.all([listed, first]).then(function (both) {
       list = both[0];
       list.packs.forEach(function (p, n) { p.files.forEach(function (f) { owner[f[0]] = n; }); });
       var n = firstPackIndex(list, firstName);
-      if (both[1]) {
-        arrived(n, both[1]);
-      } else {
-        // Still coming: fetched like the others, before them.
-        firstBytes.then(function (bytes) {
-          if (got(n)) return;
-          arrived(n, bytes);
-          P.onBack();
-        });
-        fetching = true;
-        firstBytes.then(function () { fetching = false; fetchMore(); });
-      }
+      if (both[1]) arrived(n, both[1]);
+      else P.startBackground();
       fetchMore();
     });
     return firstDone;
@@ -292,12 +370,16 @@ export function createPacks(build) {
     if (wanted !== key) {
       wanted = key;
       say("The screen " + key + " waits for its pack");
+      // Tried again at once, whatever an earlier failure's wait says.
+      scene.packs.forEach(function (n) { delete notBefore[n]; });
+      fetchMore();
     }
     return total ? have / total : 1;
   };
   P.sceneStarted = function (key) {
     running = key;
     if (wanted === key) wanted = "";
+    P.onSceneStarted(key);
   };
   P.firstPackBytes = function () { return list ? list.packs[0].bytes : 0; };
   return P;

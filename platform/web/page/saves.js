@@ -8,7 +8,7 @@
 // of it: a browser killed at any moment after that keeps the unlock.
 import { retryDelay } from "./lib/backoff.js";
 import { makeLog } from "./lib/log.js";
-import { addPending as addTo, keyOf, linesOf, takenFromOthers, wellFormed } from "./lib/save_records.js";
+import { addPending as addTo, keyOf, keptAside, linesOf, overKeptAside, takenFromOthers, wellFormed } from "./lib/save_records.js";
 import { params } from "./lib/url_params.js";
 
 export function createSaves() {
@@ -24,9 +24,14 @@ export function createSaves() {
   var saves = { incoming: "", starting: "" };
   var db = null, started = false;
   var pending = {};  // key -> { line, onlyIfAbsent }: not yet in the browser's storage
-  var writing = false, again = false, failing = false;
+  var writing = false, again = false, failing = false, writeBegan = 0;
+  // How long a screen waits for the keys that led to it to be on disk.
+  var LONGEST_SETTLE_MS = 1000;
   var retryTimer = 0, failures = 0, stored = null;
   var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(DB_NAME) : null;
+  // Keys the browser's storage refused (full, say) wait in localStorage as
+  // well, so that a reload before it takes them again still has them.
+  var ASIDE = DB_NAME + "-unsaved";
 
   var log = makeLog("web");
   var say = log.say, warn = log.warn;
@@ -48,12 +53,24 @@ export function createSaves() {
     db.onclose = function () {
       db = null;
       warn("The saved games were cleared by the browser: saving them again");
-      open(function (reopened) {
-        if (!reopened) return;
-        use(reopened);
-        keepMissing({});
-      });
+      reopen(0);
     };
+  }
+
+  // The first reopen may fail while the browser is still clearing: it is
+  // tried again until it works, every key kept in memory meanwhile.
+  function reopen(tries) {
+    open(function (reopened, error) {
+      if (!reopened) {
+        if (!tries) warn("The saved games cannot be opened again yet (" + error + "): trying again");
+        setTimeout(function () { reopen(tries + 1); }, retryDelay(tries + 1));
+        return;
+      }
+      use(reopened);
+      if (tries) say("The saved games are open again");
+      keepMissing({});
+      writePending();
+    });
   }
 
   function readAll(done) {
@@ -98,6 +115,7 @@ export function createSaves() {
     if (!entries.length) return;
     if (writing) { again = true; return; }
     writing = true;
+    writeBegan = performance.now();
     var settled = false;
     var failed = function (e) {
       if (settled) return;
@@ -106,6 +124,7 @@ export function createSaves() {
       if (!failing) warn("The game could not be saved in this browser (" + e + "): progress may be lost on reload");
       failing = true;
       failures++;
+      putAside();
       retryTimer = setTimeout(writePending, retryDelay(failures));
     };
     var tx;
@@ -129,6 +148,7 @@ export function createSaves() {
       writing = false;
       entries.forEach(function (entry) { if (pending[entry[0]] === entry[1]) delete pending[entry[0]]; });
       if (failing) say("The game is saved again in this browser");
+      putAside();
       failing = false;
       failures = 0;
       if (channel) channel.postMessage("saved");
@@ -138,6 +158,17 @@ export function createSaves() {
   }
 
   function addPending(lines) { addTo(pending, lines); }
+
+  function putAside() {
+    try {
+      var lines = keptAside(pending);
+      if (lines.length) localStorage.setItem(ASIDE, lines.join("\n"));
+      else if (localStorage.getItem(ASIDE) !== null) localStorage.removeItem(ASIDE);
+    } catch (e) { /* no localStorage either: the warning has been given */ }
+  }
+  function readAside() {
+    try { return linesOf(localStorage.getItem(ASIDE) || "").filter(wellFormed); } catch (e) { return []; }
+  }
 
   // Every key the game holds that the browser's storage lacks (`stored`:
   // key -> line) is written again, never over one that is there.
@@ -194,7 +225,14 @@ export function createSaves() {
         }
         stored = {};
         lines.forEach(function (line) { stored[keyOf(line)] = line; });
-        saves.starting = lines.join("\n");
+        // What an earlier session could not write comes over what is there,
+        // and is written again.
+        var aside = readAside();
+        if (aside.length) {
+          say("Keys an earlier session could not save are taken back: " + aside.length);
+          addPending(aside);
+        }
+        saves.starting = overKeptAside(lines, aside).join("\n");
         readOld(ready);
       });
     });
@@ -215,6 +253,24 @@ export function createSaves() {
     if (stored) keepMissing(stored);
     stored = null;
     writePending();
+  };
+
+  // True while keys the child just set are on their way to disk: the screen
+  // they lead to waits for them (web_availability.cpp), as a reward's
+  // unlock is kept before the game is told of it.
+  saves.settling = function () {
+    // The monkey's game is the native one's frame for frame: it never waits.
+    return !monkey && writing && performance.now() - writeBegan < LONGEST_SETTLE_MS;
+  };
+
+  // Calls `done` once what is pending is on disk, or after two seconds.
+  saves.whenSaved = function (done) {
+    writePending();
+    var until = performance.now() + 2000;
+    (function wait() {
+      if (!db || (!writing && !Object.keys(pending).length) || performance.now() > until) done();
+      else setTimeout(wait, 50);
+    })();
   };
 
   // After each flush of the store: the keys it wrote.

@@ -55,6 +55,19 @@ TEST_F(StoreTest, MergedValuesTakeOnlyKeysThisStoreHasNotChanged) {
     EXPECT_EQ(store.getIntegerForKey("set_language"), 7);
 }
 
+// Another tab's unlock, taken over, is not set back by this tab's next flush,
+// which reads its own older file.
+TEST_F(StoreTest, AMergedValueOutlivesTheNextFlush) {
+    KeyValueStore store(file());
+    store.addBoolForKey("dress[2]", false);
+    ASSERT_TRUE(store.flush());
+    store.merge({{"dress[2]", true, 1}});
+    store.setIntegerForKey("set_language", 3);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(store.getBoolForKey("dress[2]"));
+    EXPECT_TRUE(KeyValueStore(file()).getBoolForKey("dress[2]"));
+}
+
 namespace {
 
 constexpr int kKeysEach = 12;

@@ -270,8 +270,9 @@ module.exports = async function packChecks(t) {
       await waitForLine(page, /\[web\] First frame drawn/, 30000);
       await page.setOfflineMode(true);
       await waitForLine(page, /did not arrive .*trying again/, 10000);
-      await sleepUntil(page, () => !document.getElementById("message").hidden, 30000, "the notice");
-      const text = await page.$eval("#message-text", (e) => e.textContent);
+      await sleepUntil(page, () => !document.getElementById("trouble").hidden, 30000, "the notice");
+      const text = await page.$eval("#trouble", (e) => e.textContent);
+      assert(await page.$eval("#trouble", (e) => getComputedStyle(e).pointerEvents === "none"), "the notice catches touches");
       assert(/connection is lost/.test(text), `the notice says: ${text}`);
       const frames = await page.evaluate(() => Module.page.frameWork.length);
       await sleep(500);
@@ -280,7 +281,7 @@ module.exports = async function packChecks(t) {
       await page.setOfflineMode(false);
       await waitForLine(page, /The connection is back/, 20000, from);
       await waitForLine(page, /\[web\] Scene: HelloWorld/, 30000);
-      assert(await page.$eval("#message", (e) => e.hidden), "the notice stays");
+      assert(await page.$eval("#trouble", (e) => e.hidden), "the notice stays");
     } finally {
       await ctx.close();
       await server.close();
@@ -370,3 +371,4 @@ function makeOtherVersion(webOut) {
   fs.writeFileSync(path.join(dir, "index.html"), index);
   return { dir, code: newCode + ".gz" };
 }
+module.exports.makeOtherVersion = makeOtherVersion;

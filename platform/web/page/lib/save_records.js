@@ -22,3 +22,15 @@ export function addPending(pending, lines) {
 // Other tabs' records the game takes: those of keys this tab has not
 // changed itself (still pending).
 export function takenFromOthers(lines, pending) { return lines.filter((line) => !(keyOf(line) in pending)); }
+
+// The records worth keeping aside while storage refuses them: the game's
+// changes, not the first-run defaults it writes where a key is absent.
+export function keptAside(pending) {
+  return Object.keys(pending).filter((key) => !pending[key].onlyIfAbsent).map((key) => pending[key].line);
+}
+
+// The stored records with those kept aside in their keys' places.
+export function overKeptAside(lines, aside) {
+  const over = new Set(aside.map(keyOf));
+  return lines.filter((line) => !over.has(keyOf(line))).concat(aside);
+}

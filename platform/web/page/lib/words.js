@@ -1,17 +1,9 @@
 // The page's own words, in the game's eleven languages. Parents read the
 // gate and the cards past it; children the rest.
+import { ENGLISH } from "./words_en.js";
+
 export const WORDS = {
-  en: {
-    leaveAsk: "Leave the game?", stay: "Stay", leave: "Leave", film: "A little film…",
-    seconds: "{n} s", skip: "Skip",
-    gate: "For grown-ups: tap the numbers from the smallest to the largest.",
-    backToGame: "Back to the game",
-    rateText: "Do you like the game? Tell your friends about it!", rateLink: "Open the game's page",
-    shareText: "Share this link with your friends:", shareLink: "The link",
-    moreText: "More games are coming soon.", moreLink: "The game's page",
-    bye: "See you soon!", again: "Play again", ok: "OK",
-    lost: "The connection is lost. The game goes on with what has arrived; the rest comes when the connection is back."
-  },
+  en: ENGLISH,
   fr: {
     leaveAsk: "Quitter le jeu ?", stay: "Rester", leave: "Quitter", film: "Un petit film…",
     seconds: "{n} s", skip: "Passer",
@@ -21,7 +13,9 @@ export const WORDS = {
     shareText: "Partagez ce lien avec vos amis :", shareLink: "Le lien",
     moreText: "D'autres jeux arrivent bientôt.", moreLink: "La page du jeu",
     bye: "À bientôt !", again: "Rejouer", ok: "OK",
-    lost: "La connexion est perdue. Le jeu continue avec ce qui est arrivé ; le reste viendra quand la connexion reviendra."
+    lost: "La connexion est perdue. Le jeu continue avec ce qui est arrivé ; le reste viendra quand la connexion reviendra.",
+    missing: "Certains fichiers du jeu manquent sur le serveur. Le jeu continue avec ce qui est arrivé.",
+    damaged: "Certains fichiers du jeu sont arrivés abîmés. Ils sont téléchargés à nouveau ; le jeu continue en attendant."
   },
   de: {
     leaveAsk: "Das Spiel verlassen?", stay: "Bleiben", leave: "Verlassen", film: "Ein kleiner Film…",
@@ -32,7 +26,9 @@ export const WORDS = {
     shareText: "Teilen Sie diesen Link mit Ihren Freunden:", shareLink: "Der Link",
     moreText: "Weitere Spiele kommen bald.", moreLink: "Seite des Spiels",
     bye: "Bis bald!", again: "Noch einmal spielen", ok: "OK",
-    lost: "Die Verbindung ist unterbrochen. Das Spiel geht mit dem weiter, was schon da ist; der Rest kommt, sobald die Verbindung zurück ist."
+    lost: "Die Verbindung ist unterbrochen. Das Spiel geht mit dem weiter, was schon da ist; der Rest kommt, sobald die Verbindung zurück ist.",
+    missing: "Einige Dateien des Spiels fehlen auf dem Server. Das Spiel geht mit dem weiter, was schon da ist.",
+    damaged: "Einige Dateien des Spiels sind beschädigt angekommen. Sie werden neu geladen; das Spiel geht inzwischen weiter."
   },
   es: {
     leaveAsk: "¿Salir del juego?", stay: "Quedarme", leave: "Salir", film: "Una pequeña película…",
@@ -43,7 +39,9 @@ export const WORDS = {
     shareText: "Comparta este enlace con sus amigos:", shareLink: "El enlace",
     moreText: "Pronto habrá más juegos.", moreLink: "La página del juego",
     bye: "¡Hasta pronto!", again: "Jugar otra vez", ok: "Vale",
-    lost: "Se ha perdido la conexión. El juego sigue con lo que ya ha llegado; el resto llegará cuando vuelva la conexión."
+    lost: "Se ha perdido la conexión. El juego sigue con lo que ya ha llegado; el resto llegará cuando vuelva la conexión.",
+    missing: "Faltan algunos archivos del juego en el servidor. El juego sigue con lo que ya ha llegado.",
+    damaged: "Algunos archivos del juego llegaron dañados. Se están descargando de nuevo; mientras tanto, el juego sigue."
   },
   it: {
     leaveAsk: "Uscire dal gioco?", stay: "Resta", leave: "Esci", film: "Un piccolo film…",
@@ -54,7 +52,9 @@ export const WORDS = {
     shareText: "Condividete questo link con i vostri amici:", shareLink: "Il link",
     moreText: "Altri giochi arriveranno presto.", moreLink: "La pagina del gioco",
     bye: "A presto!", again: "Gioca ancora", ok: "OK",
-    lost: "La connessione si è interrotta. Il gioco continua con ciò che è arrivato; il resto arriverà quando la connessione tornerà."
+    lost: "La connessione si è interrotta. Il gioco continua con ciò che è arrivato; il resto arriverà quando la connessione tornerà.",
+    missing: "Alcuni file del gioco mancano sul server. Il gioco continua con ciò che è arrivato.",
+    damaged: "Alcuni file del gioco sono arrivati danneggiati. Vengono scaricati di nuovo; intanto il gioco continua."
   },
   ru: {
     leaveAsk: "Выйти из игры?", stay: "Остаться", leave: "Выйти", film: "Маленький фильм…",
@@ -65,7 +65,9 @@ export const WORDS = {
     shareText: "Поделитесь этой ссылкой с друзьями:", shareLink: "Ссылка",
     moreText: "Скоро будут новые игры.", moreLink: "Страница игры",
     bye: "До встречи!", again: "Играть снова", ok: "ОК",
-    lost: "Соединение потеряно. Игра продолжается с тем, что уже загружено; остальное придёт, когда соединение вернётся."
+    lost: "Соединение потеряно. Игра продолжается с тем, что уже загружено; остальное придёт, когда соединение вернётся.",
+    missing: "Некоторых файлов игры нет на сервере. Игра продолжается с тем, что уже загружено.",
+    damaged: "Некоторые файлы игры пришли повреждёнными. Они загружаются заново; игра тем временем продолжается."
   },
   ar: {
     leaveAsk: "هل تريد مغادرة اللعبة؟", stay: "البقاء", leave: "مغادرة", film: "فيلم قصير…",
@@ -76,7 +78,9 @@ export const WORDS = {
     shareText: "شاركوا هذا الرابط مع أصدقائكم:", shareLink: "الرابط",
     moreText: "ألعاب أخرى قادمة قريبًا.", moreLink: "صفحة اللعبة",
     bye: "إلى اللقاء قريبًا!", again: "العب مرة أخرى", ok: "حسنًا",
-    lost: "انقطع الاتصال. تستمر اللعبة بما وصل؛ وسيصل الباقي عند عودة الاتصال."
+    lost: "انقطع الاتصال. تستمر اللعبة بما وصل؛ وسيصل الباقي عند عودة الاتصال.",
+    missing: "بعض ملفات اللعبة غير موجودة على الخادم. تستمر اللعبة بما وصل.",
+    damaged: "وصلت بعض ملفات اللعبة تالفة. يجري تنزيلها من جديد؛ وتستمر اللعبة في الأثناء."
   },
   zh: {
     leaveAsk: "要离开游戏吗？", stay: "留下", leave: "离开", film: "一段小短片……",
@@ -87,7 +91,9 @@ export const WORDS = {
     shareText: "把这个链接分享给朋友：", shareLink: "链接",
     moreText: "更多游戏即将推出。", moreLink: "游戏页面",
     bye: "下次见！", again: "再玩一次", ok: "好的",
-    lost: "网络连接已断开。游戏会用已下载的内容继续；其余内容将在连接恢复后到来。"
+    lost: "网络连接已断开。游戏会用已下载的内容继续；其余内容将在连接恢复后到来。",
+    missing: "服务器上缺少游戏的部分文件。游戏会用已下载的内容继续。",
+    damaged: "游戏的部分文件下载时已损坏，正在重新下载；游戏照常继续。"
   },
   ja: {
     leaveAsk: "ゲームをやめますか？", stay: "つづける", leave: "やめる", film: "みじかい ムービー…",
@@ -98,7 +104,9 @@ export const WORDS = {
     shareText: "このリンクをお友だちとシェアしてください：", shareLink: "リンク",
     moreText: "ほかのゲームもまもなく登場します。", moreLink: "ゲームのページ",
     bye: "またね！", again: "もういちど あそぶ", ok: "OK",
-    lost: "接続が切れました。届いた分でゲームは続きます。残りは接続が戻ると届きます。"
+    lost: "接続が切れました。届いた分でゲームは続きます。残りは接続が戻ると届きます。",
+    missing: "サーバーにゲームのファイルの一部がありません。届いた分でゲームは続きます。",
+    damaged: "ゲームのファイルの一部がこわれて届きました。もう一度ダウンロードしています。そのあいだもゲームは続きます。"
   },
   ko: {
     leaveAsk: "게임을 그만할까요?", stay: "계속하기", leave: "나가기", film: "짧은 영상…",
@@ -109,7 +117,9 @@ export const WORDS = {
     shareText: "이 링크를 친구들과 공유하세요:", shareLink: "링크",
     moreText: "더 많은 게임이 곧 나와요.", moreLink: "게임 페이지",
     bye: "또 만나요!", again: "다시 하기", ok: "확인",
-    lost: "연결이 끊어졌습니다. 받은 것으로 게임은 계속됩니다. 나머지는 연결이 돌아오면 받습니다."
+    lost: "연결이 끊어졌습니다. 받은 것으로 게임은 계속됩니다. 나머지는 연결이 돌아오면 받습니다.",
+    missing: "서버에 게임 파일 일부가 없습니다. 받은 것으로 게임은 계속됩니다.",
+    damaged: "게임 파일 일부가 손상되어 도착했습니다. 다시 받는 중이며, 그동안 게임은 계속됩니다."
   },
   hi: {
     leaveAsk: "क्या खेल छोड़ना है?", stay: "रुकें", leave: "बाहर जाएँ", film: "एक छोटी फ़िल्म…",
@@ -120,7 +130,9 @@ export const WORDS = {
     shareText: "यह लिंक अपने दोस्तों के साथ साझा करें:", shareLink: "लिंक",
     moreText: "और खेल जल्द ही आ रहे हैं।", moreLink: "खेल का पेज",
     bye: "फिर मिलेंगे!", again: "फिर से खेलें", ok: "ठीक है",
-    lost: "कनेक्शन टूट गया है। जो आ चुका है उससे खेल चलता रहेगा; बाकी कनेक्शन लौटने पर आएगा।"
+    lost: "कनेक्शन टूट गया है। जो आ चुका है उससे खेल चलता रहेगा; बाकी कनेक्शन लौटने पर आएगा।",
+    missing: "खेल की कुछ फ़ाइलें सर्वर पर नहीं हैं। जो आ चुका है उससे खेल चलता रहेगा।",
+    damaged: "खेल की कुछ फ़ाइलें खराब होकर आईं। उन्हें फिर से डाउनलोड किया जा रहा है; तब तक खेल चलता रहेगा।"
   }
 };
 
