@@ -100,35 +100,33 @@ place() {  # FILE STEM EXT HASH: copies FILE to STEM.HASH.EXT, unless there
   keep+=("$name")
   placed=$name
 }
-h=$(hashed "$web_build/quorimbel.wasm")
-place "$web_build/quorimbel.wasm" quorimbel wasm "$h"
-wasm_plain=$placed
-packed "$out/$wasm_plain"
-place "$web_build/quorimbel.js" quorimbel js "$(hashed "$web_build/quorimbel.js")"
-code=$placed
-packed "$out/$code"
+# A build's code and script, each kept compressed beside itself: sets
+# placed_wasm and placed_code.
+place_build() {  # NAME
+  place "$web_build/$1.wasm" "$1" wasm "$(hashed "$web_build/$1.wasm")"
+  placed_wasm=$placed
+  packed "$out/$placed_wasm"
+  place "$web_build/$1.js" "$1" js "$(hashed "$web_build/$1.js")"
+  placed_code=$placed
+  packed "$out/$placed_code"
+}
+place_build quorimbel
+wasm_plain=$placed_wasm
+code=$placed_code
 # The monkey's build (?monkey=SEED) reads the same packs. The page names its
 # files without their endings: a player's worker has no reason to fetch them.
-h=$(hashed "$web_build/quorimbel-monkey.wasm")
-place "$web_build/quorimbel-monkey.wasm" quorimbel-monkey wasm "$h"
-monkey_wasm=$placed
-packed "$out/$monkey_wasm"
-place "$web_build/quorimbel-monkey.js" quorimbel-monkey js "$(hashed "$web_build/quorimbel-monkey.js")"
-monkey_code=$placed
-packed "$out/$monkey_code"
+place_build quorimbel-monkey
+monkey_wasm=$placed_wasm
+monkey_code=$placed_code
+# The build that draws without WebGL, for the browsers that have none
+# (?draw=software), named as the monkey's is.
+place_build quorimbel-software
+software_wasm=$placed_wasm
+software_code=$placed_code
 # The image worker, started by the page's code, not named in index.html.
 place "$web_build/platform/web/page/image_worker.js" image_worker js \
   "$(hashed "$web_build/platform/web/page/image_worker.js")"
 image_worker=$placed
-# The build that draws without WebGL, for the browsers that have none
-# (?draw=software), named as the monkey's is.
-h=$(hashed "$web_build/quorimbel-software.wasm")
-place "$web_build/quorimbel-software.wasm" quorimbel-software wasm "$h"
-software_wasm=$placed
-packed "$out/$software_wasm"
-place "$web_build/quorimbel-software.js" quorimbel-software js "$(hashed "$web_build/quorimbel-software.js")"
-software_code=$placed
-packed "$out/$software_code"
 packs_list=$(python3 platform/web/make_packs.py "$staged" platform/web/pack_plan.txt "$out")
 keep+=("$packs_list" "$packs_list.gz")
 # The first pack by the name the page fetches it under, and its plain size.
