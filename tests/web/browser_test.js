@@ -45,6 +45,7 @@ const table = [
   require("./checks/phone"),
   require("./checks/frames"),
   require("./checks/packs"),
+  require("./checks/areas_first"),
   require("./checks/host_faults"),
   require("./checks/saves_faults"),
 ];

@@ -275,6 +275,10 @@ import { ENGLISH } from "./lib/words_en.js";
     progress(0.9 * Math.min(1, (codeGot + packGot) / total));
   }
   packs.onProgress = function (n) { packGot = n; showProgress(); };
+  // The wait mark of a screen the game holds back fills as its bytes come.
+  packs.onSceneShare = function (share) {
+    if (Module._web_scene_progress) Module._web_scene_progress(share);
+  };
   packs.onTrouble = function (e) {
     var word = troubleWord(e);
     if (word === trouble) return;

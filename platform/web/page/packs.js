@@ -10,6 +10,7 @@ import { matchesName, parsePackList } from "./lib/content_name.js";
 import { watchStall } from "./lib/stall_watch.js";
 import { damaged, httpTrouble, stalled } from "./lib/trouble.js";
 import { makeLog } from "./lib/log.js";
+import { fetchedBytes, sceneShare } from "./lib/scene_share.js";
 import { firstPackIndex, nextPack as packAfter, packFile as fileOf } from "./lib/pack_order.js";
 
 const CACHE = "quorimbel";
@@ -30,6 +31,7 @@ export function createPacks(build) {
   var failures = 0, wanted = "", running = "";
   // Pack number -> true while it is fetched; -> when it may be tried again.
   var inFlight = {}, notBefore = {}, tries = {}, background = null, retryTimer = 0;
+  var streamed = {};  // pack number -> its bytes come so far, while on its way
   var firstDone = null;
   var subtle = typeof crypto === "object" && crypto && crypto.subtle || undefined;
   // Files that came damaged: fetched again past the HTTP cache, which keeps
@@ -50,7 +52,9 @@ export function createPacks(build) {
     onSceneStarted: function () {},
     onAllArrived: function () {},
     onBack: function () {},
-    onProgress: function () {}
+    onProgress: function () {},
+    // The share of the waited-for screen's bytes that has come (0 to 1).
+    onSceneShare: function () {}
   };
 
   function absolute(name) { return new URL(name, location.href).href; }
@@ -193,16 +197,22 @@ export function createPacks(build) {
   function fetchPack(n, lane) {
     inFlight[n] = true;
     if (lane) background = n;
-    fetchOnce(packFile(list.packs[n]), null, list.packs[n].bytes).then(function (bytes) {
+    fetchOnce(packFile(list.packs[n]), function (bytesIn) {
+      streamed[n] = bytesIn;
+      shareWanted();
+    }, list.packs[n].bytes).then(function (bytes) {
       delete inFlight[n];
+      delete streamed[n];
       if (lane) background = -1;
       cameAfterAll(list.packs[n].file);
       delete tries[n];
       delete notBefore[n];
       if (!got(n)) arrived(n, bytes);
+      shareWanted();
       fetchMore();
     }, function (e) {
       delete inFlight[n];
+      delete streamed[n];
       if (lane) background = -1;
       failures++;
       failing[list.packs[n].file] = true;
@@ -215,6 +225,15 @@ export function createPacks(build) {
       if (e.kind === "missing") P.onMissing();
       fetchMore();
     });
+  }
+
+  // The wait mark of the screen the game holds back fills as its bytes
+  // come, a pack still streaming by what is in so far.
+  function shareWanted() {
+    if (!wanted) return;
+    P.onSceneShare(sceneShare(list, wanted, unpacks, function (n) {
+      return got(n) ? fetchedBytes(list.packs[n], unpacks) : streamed[n] || 0;
+    }));
   }
 
   function fetchMore() {
