@@ -335,7 +335,9 @@ import { ENGLISH } from "./lib/words_en.js";
         if (!replacedBy(html, build)) { newVersion = false; throw new Error("not yet"); }
       });
   }
-  packs.onSceneStarted = function () {
+  // A screen asked for whose files this version's host no longer has would
+  // wait for ever: the move comes then too.
+  packs.onSceneWanted = packs.onSceneStarted = function () {
     if (!newVersionReady) return;
     newVersionReady = false;
     say("Moving to the newer version");

@@ -10,7 +10,7 @@ import { matchesName, parsePackList } from "./lib/content_name.js";
 import { watchStall } from "./lib/stall_watch.js";
 import { damaged, httpTrouble, stalled } from "./lib/trouble.js";
 import { makeLog } from "./lib/log.js";
-import { fetchedBytes, sceneShare } from "./lib/scene_share.js";
+import { fetchedBytes, sceneShare, yieldsTo } from "./lib/scene_share.js";
 import { firstPackIndex, nextPack as packAfter, packFile as fileOf } from "./lib/pack_order.js";
 
 const CACHE = "quorimbel";
@@ -32,6 +32,7 @@ export function createPacks(build) {
   // Pack number -> true while it is fetched; -> when it may be tried again.
   var inFlight = {}, notBefore = {}, tries = {}, background = null, retryTimer = 0;
   var streamed = {};  // pack number -> its bytes come so far, while on its way
+  var backgroundStop = null;  // calls off the background lane's fetch
   var firstDone = null;
   var subtle = typeof crypto === "object" && crypto && crypto.subtle || undefined;
   // Files that came damaged: fetched again past the HTTP cache, which keeps
@@ -50,6 +51,7 @@ export function createPacks(build) {
     onTrouble: function () {},
     onMissing: function () {},
     onSceneStarted: function () {},
+    onSceneWanted: function () {},
     onAllArrived: function () {},
     onBack: function () {},
     onProgress: function () {},
@@ -73,8 +75,9 @@ export function createPacks(build) {
   // A content-named file, unpacked, of `size` bytes when that is given, that
   // matches the hash in its name and that `accept(bytes)` takes when given:
   // from the cache when there, else from the host, and kept in the cache for
-  // next time only when it is all that. `progress(bytes)` as it comes.
-  function fetchOnce(name, progress, size, accept) {
+  // next time only when it is all that. `progress(bytes)` as it comes;
+  // `signal` may call it off.
+  function fetchOnce(name, progress, size, accept, signal) {
     var packed = /\.gz$/.test(name);
     var asked = packed && !unpacks ? name.replace(/\.gz$/, "") : name;
     var url = absolute(asked);
@@ -100,7 +103,7 @@ export function createPacks(build) {
             return cache.delete(url).then(function () { spoilt(e); });
           });
         }
-        return fetchBytes(url, progress).then(function (bytes) {
+        return fetchBytes(url, progress, signal).then(function (bytes) {
           return usable(bytes).then(function (ready) {
             delete refetch[url];
             if (!cache) return ready;
@@ -113,8 +116,9 @@ export function createPacks(build) {
   }
 
   // The bytes of `url` from the host, given up when they stop coming.
-  function fetchBytes(url, progress) {
+  function fetchBytes(url, progress, signal) {
     var abort = typeof AbortController === "function" ? new AbortController() : null;
+    if (abort && signal) signal.addEventListener("abort", function () { abort.abort(); });
     var timedOut = false;
     var watch = watchStall(function () { timedOut = true; if (abort) abort.abort(); });
     var options = { cache: refetch[url] ? "reload" : "default" };
@@ -196,14 +200,18 @@ export function createPacks(build) {
 
   function fetchPack(n, lane) {
     inFlight[n] = true;
-    if (lane) background = n;
+    var stop = lane && typeof AbortController === "function" ? new AbortController() : null;
+    if (lane) {
+      background = n;
+      backgroundStop = stop;
+    }
     fetchOnce(packFile(list.packs[n]), function (bytesIn) {
       streamed[n] = bytesIn;
       shareWanted();
-    }, list.packs[n].bytes).then(function (bytes) {
+    }, list.packs[n].bytes, null, stop && stop.signal).then(function (bytes) {
       delete inFlight[n];
       delete streamed[n];
-      if (lane) background = -1;
+      if (lane) { background = -1; backgroundStop = null; }
       cameAfterAll(list.packs[n].file);
       delete tries[n];
       delete notBefore[n];
@@ -213,7 +221,12 @@ export function createPacks(build) {
     }, function (e) {
       delete inFlight[n];
       delete streamed[n];
-      if (lane) background = -1;
+      if (lane) { background = -1; backgroundStop = null; }
+      // Called off for a screen the child waits for: it comes again later.
+      if (stop && stop.signal.aborted) {
+        fetchMore();
+        return;
+      }
       failures++;
       failing[list.packs[n].file] = true;
       tries[n] = (tries[n] || 0) + 1;
@@ -247,7 +260,9 @@ export function createPacks(build) {
     }
     var scene = wanted && list.scenes[wanted];
     if (scene) scene.packs.forEach(function (n) { if (due(n)) fetchPack(n, false); });
-    if (background < 0) {
+    // While the child waits for a screen, its packs have the line to
+    // themselves.
+    if (background < 0 && !(scene && scene.packs.some(function (k) { return !got(k); }))) {
       var n = packAfter(list, wanted, running, function (k) { return !due(k); });
       if (n >= 0) fetchPack(n, true);
     }
@@ -389,8 +404,15 @@ export function createPacks(build) {
     if (wanted !== key) {
       wanted = key;
       say("The screen " + key + " waits for its pack");
-      // Tried again at once, whatever an earlier failure's wait says.
+      P.onSceneWanted(key);
+      // Tried again at once, whatever an earlier failure's wait says; a
+      // background pack it does not need, most of it still to come, makes
+      // way and comes again later.
       scene.packs.forEach(function (n) { delete notBefore[n]; });
+      if (backgroundStop && yieldsTo(list, key, background, streamed[background] || 0, unpacks)) {
+        say("The pack " + list.packs[background].name + " makes way for those of " + key);
+        backgroundStop.abort();
+      }
       fetchMore();
     }
     return total ? have / total : 1;

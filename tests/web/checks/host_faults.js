@@ -66,11 +66,20 @@ module.exports = async function hostFaultChecks(t) {
     }
   };
   const toMenu = (page, ms = 40000) => waitForLine(page, /\[web\] Scene: HelloWorld/, ms);
+  // A tap while the menu still settles on a loaded machine may go unseen:
+  // the play button is tapped again until the level screen comes.
   const toLevel = async (page) => {
     await sleep(1500);
     const from = page.lines.length;
-    await tap(page, points.menu.play);
-    await waitForLine(page, /\[web\] Scene: level_screen/, 15000, from);
+    for (let tries = 1; ; tries++) {
+      await tap(page, points.menu.play);
+      try {
+        await waitForLine(page, /\[web\] Scene: level_screen|Moving to the newer version/, 8000, from);
+        break;
+      } catch (e) {
+        if (tries === 3) throw e;
+      }
+    }
   };
 
   // A bad answer once under a content name: never kept, fetched again past

@@ -24,3 +24,11 @@ export function sceneShare(list, key, unpacks, arrivedBytes) {
   }
   return total ? have / total : 1;
 }
+
+// Whether the pack on its way should give the network up to the waited-for
+// screen's: not one of that screen's own, and most of it still to come.
+export function yieldsTo(list, wanted, inFlight, arrived, unpacks) {
+  const scene = list && list.scenes[wanted];
+  if (!scene || inFlight < 0 || scene.packs.includes(inFlight)) return false;
+  return arrived < fetchedBytes(list.packs[inFlight], unpacks) / 2;
+}

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { sceneShare } from "../lib/scene_share.js";
+import { sceneShare, yieldsTo } from "../lib/scene_share.js";
 
 // The makeup table needs its own pack and the shared one; the compressed
 // copies are what a browser that unpacks fetches.
@@ -39,4 +39,21 @@ test("a screen's share counts the bytes of a pack still streaming, not only whol
     assert.ok(Math.abs(share - expected) < 1e-9, `${key} ${unpacks} ${bytes}: ${share}, not ${expected}`);
   }
   assert.equal(sceneShare(null, "makeup", true, () => 0), 1);
+});
+
+test("a pack on its way makes way for a waited-for screen's only when not its own and mostly to come", () => {
+  const cases = [
+    // wanted, pack on its way, bytes in, expected
+    ["makeup", 2, 0, true],
+    ["makeup", 2, 2499, true],
+    ["makeup", 2, 2500, false],
+    ["makeup", 1, 0, false],
+    ["makeup", 0, 0, false],
+    ["makeup", -1, 0, false],
+    ["unknown", 2, 0, false],
+    ["", 2, 0, false]
+  ];
+  for (const [wanted, inFlight, arrived, expected] of cases) {
+    assert.equal(yieldsTo(list, wanted, inFlight, arrived, true), expected, `${wanted} ${inFlight} ${arrived}`);
+  }
 });
