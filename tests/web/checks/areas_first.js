@@ -7,6 +7,7 @@ const fs = require("fs");
 const path = require("path");
 const { start } = require("./pack_server");
 const { points } = require("./design_points");
+const { rate } = require("./journeys");
 
 // 6 x slower CPU, 300 ms, 750 kbit/s down, 250 kbit/s up (bytes a second).
 const SLOW_PHONE = { download: 93750, upload: 31250, latency: 300 };
@@ -67,15 +68,7 @@ module.exports = async function areasFirst(t) {
         } });
         await toLevelScreen(page, 150000, 2000);
         let from;
-        if (locked) {  // the rate-us popup unlocks the wardrobe (its gate cancelled)
-          from = page.lines.length;
-          await tap(page, points.levelScreen.wardrobe);
-          await sleep(1500);
-          await tap(page, points.rateUs.rate);
-          await waitForLine(page, /host: rateUs/, 10000, from);
-          await page.click("#gate-cancel");
-          await sleep(1500);
-        }
+        if (locked) await rate(page, { settle: 1500, within: 10000 });  // rating unlocks the wardrobe
         // The shares the page feeds the wait mark, as they go.
         await page.evaluate(() => {
           const feed = Module.packs.onSceneShare;

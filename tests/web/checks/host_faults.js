@@ -9,6 +9,7 @@ const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
 const { points } = require("./design_points");
+const { rate } = require("./journeys");
 const zlib = require("zlib");
 const { start } = require("./pack_server");
 const { makeOtherVersion } = require("./packs");
@@ -112,14 +113,8 @@ module.exports = async function hostFaultChecks(t) {
     await fresh("index.html?log=1&sw=off&video=2", async (s) => s.hold(/^packs\/music\./), async (page) => {
       await toMenu(page);
       await toLevel(page);
+      await rate(page);
       let from = page.lines.length;
-      await tap(page, points.levelScreen.wardrobe);
-      await sleep(600);
-      await tap(page, points.rateUs.rate);
-      await waitForLine(page, /host: rateUs/, 5000, from);
-      await page.click("#gate-cancel");
-      await sleep(600);
-      from = page.lines.length;
       const asked = Date.now();
       await tap(page, points.levelScreen.wardrobe);
       await waitForLine(page, /\[web\] Scene: Dressup_playarea/, 60000, from);

@@ -38,15 +38,17 @@ const rated = async (page) => /i chack_lock_level 2/.test(await storeLines(page)
 // On the level screen of a game not yet rated: the wardrobe's rate-us popup,
 // its "rate", the grown-ups' gate it leads to, cancelled. Rating unlocks the
 // wardrobe.
-async function rate(page) {
+// `settle`: ms for the popup and the gate to come and go; `within`: ms for
+// the rating to be asked of the host (longer on a slow phone).
+async function rate(page, { settle = 600, within = 5000 } = {}) {
   const from = page.lines.length;
   await tap(page, points.levelScreen.wardrobe);
-  await sleep(600);
+  await sleep(settle);
   await tap(page, points.rateUs.rate);
-  await waitForLine(page, /host: rateUs/, 5000, from);
+  await waitForLine(page, /host: rateUs/, within, from);
   assert(await page.$eval("#gate", (e) => !e.hidden), "rating went past no grown-up check");
   await page.click("#gate-cancel");
-  await sleep(600);
+  await sleep(settle);
 }
 
 // From the level screen into the wardrobe, rating first where it is locked.

@@ -8,6 +8,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { points } = require("./design_points");
+const { rate } = require("./journeys");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -80,13 +81,7 @@ module.exports = async function savesFaultChecks(t) {
       await tap(b, points.menu.play);
       await waitForLine(b, /\[web\] Scene: level_screen/, 10000, from);
       await sleep(1000);
-      from = b.lines.length;
-      await tap(b, points.levelScreen.wardrobe);
-      await sleep(600);
-      await tap(b, points.rateUs.rate);
-      await waitForLine(b, /host: rateUs/, 5000, from);
-      await b.click("#gate-cancel");
-      await sleep(1000);
+      await rate(b, { settle: 800 });
       const lines = await storeLines(b);
       assert(lines.includes("i chack_lock_level 2"), `this tab's own save did not happen: ${lines}`);
       assert(language(lines) === chosen, `the other tab's choice went at this tab's save: ${lines}`);
