@@ -35,6 +35,16 @@ const storeLines = (page) => page.evaluate(() => {
 });
 const rated = async (page) => /i chack_lock_level 2/.test(await storeLines(page));
 
+// On the main menu: the language overlay, and French in it (the game logs
+// "lang_id3"); what the caller waits for after is its own.
+async function chooseFrench(page) {
+  await tap(page, points.menu.language);
+  await sleep(2500);
+  const from = page.lines.length;
+  await tap(page, points.languages.french);
+  await waitForLine(page, /lang_id3/, 5000, from);
+}
+
 // On the level screen of a game not yet rated: the wardrobe's rate-us popup,
 // its "rate", the grown-ups' gate it leads to, cancelled. Rating unlocks the
 // wardrobe.
@@ -86,5 +96,5 @@ async function back(page, to = "level_screen") {
   await waitForLine(page, scene(to), 10000, from);
 }
 
-module.exports = { scene, toFirstFrame, toMenu, tapTo, toLevelScreen, storeLines, rated, rate, toWardrobe, toHair,
+module.exports = { scene, chooseFrench, toFirstFrame, toMenu, tapTo, toLevelScreen, storeLines, rated, rate, toWardrobe, toHair,
   everyArea, back };

@@ -3,6 +3,7 @@
 // key, a picture asking to turn a sideways phone upright, a quiet console,
 // and no zooming without forbidding it in the viewport.
 "use strict";
+const { chooseFrench } = require("./journeys");
 
 const { points } = require("./design_points");
 const { sleep, tap } = require("./kit");
@@ -44,11 +45,7 @@ module.exports = async function manners({ browser, url, check, assert, openGame,
     assert(gaps.languages === "ar de en es fr hi it ja ko ru zh", `not the game's eleven languages: ${gaps.languages}`);
     assert(!gaps.missing.length, `words left untranslated: ${gaps.missing.join("; ")}`);
     // French chosen in the game's own overlay.
-    await tap(page, points.menu.language);
-    await sleep(2500);
-    const from = page.lines.length;
-    await tap(page, points.languages.french);
-    await waitForLine(page, /lang_id3/, 5000, from);
+    await chooseFrench(page);
     await sleep(500);
     assert(await page.evaluate(() => document.documentElement.lang) === "fr", "the page did not follow the game to French");
     await page.evaluate(() => Module.page.leaveGame("moreGames"));

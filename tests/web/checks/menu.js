@@ -7,7 +7,7 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { points, regions } = require("./design_points");
 const { sleep, assert, check, reload, waitForLine, tap, shot, compare, variety } = require("./kit");
-const { toMenu, tapTo, storeLines } = require("./journeys");
+const { toMenu, tapTo, storeLines, chooseFrench } = require("./journeys");
 const referencePictures = require("./reference_pictures");
 
 const firstVisit = check("the loading screen, then the main menu", async (t) => {
@@ -57,11 +57,7 @@ const languageKept = check("a language chosen in the overlay is still shown afte
     return best;
   };
   const english = await swing("03_menu_english");
-  await tap(page, points.menu.language);
-  await sleep(2500);
-  const from = page.lines.length;
-  await tap(page, points.languages.french);
-  await waitForLine(page, /lang_id3/, 5000, from);
+  await chooseFrench(page);
   await sleep(4000);  // the rebuilt menu settles
   const french = await swing("04_menu_french");
   const language = async () => (/set_language (\d+)/.exec(await storeLines(page)) || [])[1];

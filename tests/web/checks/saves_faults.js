@@ -8,7 +8,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { points } = require("./design_points");
-const { rate } = require("./journeys");
+const { rate, chooseFrench } = require("./journeys");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -25,11 +25,7 @@ module.exports = async function savesFaultChecks(t) {
   };
   // The language overlay, and the fourth language in it: "i set_language 4".
   const chooseLanguage = async (page) => {
-    await tap(page, points.menu.language);
-    await sleep(2500);
-    const from = page.lines.length;
-    await tap(page, points.languages.french);
-    await waitForLine(page, /lang_id3/, 5000, from);
+    await chooseFrench(page);
     await sleep(500);
   };
   const language = (lines) => lines.find((l) => /^i set_language /.test(l));
@@ -126,11 +122,7 @@ module.exports = async function savesFaultChecks(t) {
       try {
         const page = await openGame(killer.defaultBrowserContext(), game);
         await toMenu(page);
-        await tap(page, points.menu.language);
-        await sleep(2500);
-        const from = page.lines.length;
-        await tap(page, points.languages.french);
-        await waitForLine(page, /lang_id3/, 5000, from);
+        await chooseFrench(page);
         await sleep(delay);
         const pid = killer.process().pid;
         try { process.kill(-pid, "SIGKILL"); } catch (e) { process.kill(pid, "SIGKILL"); }
